@@ -1,0 +1,85 @@
+#include "console_sink.h"
+
+#include <csignal>
+
+#if defined(_WIN32)
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>  // isatty
+#endif
+
+namespace orbisk {
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+
+constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
+constexpr int kBarWidth = 30;
+
+}  // namespace
+
+ConsoleSink::ConsoleSink(RunState& state, bool rows)
+    : state_(state), rows_(rows), terminal_(isatty(fileno(stderr)) != 0) {
+  static char out_buffer[1 << 20];
+  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+}
+
+void ConsoleSink::RequestStop() { stop_requested = 1; }
+
+void ConsoleSink::SetPhaseText(std::string_view text) { phase_ = text; }
+void ConsoleSink::SetCounterText(std::string_view text) { counter_ = text; }
+void ConsoleSink::SetBarRange(std::int64_t minimum, std::int64_t maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+}
+void ConsoleSink::SetBarPosition(std::int64_t position) { position_ = position; }
+
+void ConsoleSink::SetStatusText(std::string_view text) { PrintLine(text); }
+
+void ConsoleSink::AddResultRow(std::string_view row) {
+  std::fwrite(row.data(), 1, row.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void ConsoleSink::SetControlsEnabled(bool enabled) {
+  if (enabled) {
+    ClearBar();
+    std::fflush(stdout);
+  }
+}
+
+void ConsoleSink::ProcessMessages() {
+  if (stop_requested) StopRun(state_);
+  if (!terminal_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_draw_ < kRedrawEvery) return;
+  last_draw_ = now;
+  DrawBar();
+}
+
+void ConsoleSink::PrintLine(std::string_view text) {
+  ClearBar();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+void ConsoleSink::DrawBar() {
+  const std::int64_t span = maximum_ - minimum_;
+  const int filled =
+      span > 0 ? static_cast<int>((position_ - minimum_) * kBarWidth / span) : 0;
+  std::string line = "\r[";
+  for (int k = 0; k < kBarWidth; ++k) line += k < filled ? '#' : ' ';
+  line += "] " + phase_ + " " + counter_ + "\x1b[K";
+  std::fputs(line.c_str(), stderr);
+  bar_shown_ = true;
+}
+
+void ConsoleSink::ClearBar() {
+  if (!bar_shown_) return;
+  std::fputs("\r\x1b[K", stderr);
+  bar_shown_ = false;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,54 @@
+// orbisk-cli: one run of the sorter from the command line, through the same engine as the window.
+#include <csignal>
+#include <cstdio>
+#include <system_error>
+
+#include "console_sink.h"
+#include "options.h"
+#include "program_file.h"
+#include "run_search.h"
+
+namespace {
+
+enum ExitStatus { kOk = 0, kUsage = 2, kNoSuchFile = 3, kConversion = 4, kFileError = 5,
+                  kStopped = 130 };
+
+int ExitStatusOf(const orbisk::RunOutcome& outcome) {
+  switch (outcome.end) {
+    case orbisk::RunEnd::Completed:
+    case orbisk::RunEnd::EmptyCombination:
+      return kOk;
+    case orbisk::RunEnd::NoSuchFile:
+      return kNoSuchFile;
+    case orbisk::RunEnd::Stopped:
+      return kStopped;
+    case orbisk::RunEnd::Failed:
+      break;
+  }
+  return outcome.error == orbisk::RunError::Conversion ? kConversion : kFileError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = orbisk::ParseOptions(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "orbisk-cli: %s\n%s", error->c_str(), orbisk::kUsage);
+    return kUsage;
+  }
+  auto& options = std::get<orbisk::CliOptions>(parsed);
+
+  orbisk::RunState state;
+  orbisk::InitRunState(state, orbisk::ProgramFile(argv[0]));
+  if (!options.out_dir.empty()) {
+    state.ResultDir = options.out_dir;
+    std::error_code ignored;
+    std::filesystem::create_directory(state.ResultDir, ignored);
+  }
+
+  orbisk::ConsoleSink sink(state, options.rows);
+  std::signal(SIGINT, [](int) { orbisk::ConsoleSink::RequestStop(); });
+  const auto outcome = orbisk::RunSearch(state, options.settings, sink);
+  if (outcome.end == orbisk::RunEnd::Failed) sink.PrintLine(outcome.message);
+  return ExitStatusOf(outcome);
+}

@@ -1,0 +1,74 @@
+// The matches of a run: `GoodList`, and for the scan also `BadList`.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "number_list.h"
+
+namespace orbisk {
+
+// The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
+// is then every loaded entry without its bit, in list order. The pair search puts bare numbers
+// here, three entries per pair: the first number, the second and an empty entry.
+class Matches {
+ public:
+  // Prepares for a scan that tests the first `entries` loaded entries.
+  void StartScan(std::size_t entries) {
+    Clear();
+    in_good_list_.assign(entries, false);
+  }
+  // Entries arrive in ascending order, each once.
+  void AddEntry(std::size_t index) {
+    in_good_list_[index] = true;
+    ++entries_;
+  }
+  bool HoldsEntry(std::size_t index) const { return in_good_list_[index]; }
+
+  void AddPair(std::uint32_t first, std::uint32_t second) {
+    pairs_.emplace_back(first, second);
+    entries_ += 3;
+  }
+
+  // Number of entries: a pair counts three.
+  std::size_t Size() const { return entries_; }
+
+  void Clear() {
+    std::vector<bool>().swap(in_good_list_);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(pairs_);
+    entries_ = 0;
+  }
+
+  // Calls visit(entry) for each scanned entry that is not in GoodList, in list order.
+  template <class Visit>
+  void ForEachBad(const NumberList& list, Visit&& visit) const {
+    for (std::size_t i = 0; i < in_good_list_.size(); ++i) {
+      if (!in_good_list_[i]) visit(list.Entry(i));
+    }
+  }
+
+  // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
+  template <class Visit>
+  void ForEach(const NumberList& list, Visit&& visit) const {
+    if (!pairs_.empty()) {
+      for (const auto& [first, second] : pairs_) {
+        if (!visit(list.Number(first)) || !visit(list.Number(second)) ||
+            !visit(std::string_view()))
+          return;
+      }
+      return;
+    }
+    for (std::size_t i = 0; i < in_good_list_.size(); ++i) {
+      if (in_good_list_[i] && !visit(list.Entry(i))) return;
+    }
+  }
+
+ private:
+  std::vector<bool> in_good_list_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
+  std::size_t entries_ = 0;
+};
+
+}  // namespace orbisk

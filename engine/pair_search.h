@@ -1,0 +1,14 @@
+// The pair search: every pair of loaded numbers that the chosen rule joins.
+#pragma once
+
+#include "progress_sink.h"
+#include "run_state.h"
+
+namespace orbisk {
+
+// Records each pair (i, j), i < j, that the rule of drop-down item `variant` holds for, ordered by
+// i and then j, as three GoodList entries; counts pairs in FoundCount and sets the status text.
+// Writes no result file. False when a Stop ended the search.
+bool RunPairSearch(RunState& state, ProgressSink& sink, int variant);
+
+}  // namespace orbisk

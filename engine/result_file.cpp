@@ -1,0 +1,94 @@
+#include "result_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "run_errors.h"
+
+namespace orbisk {
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+  std::random_device random;
+  auto name = path.filename();
+  name += ".~" + std::to_string(random()) + ".tmp";
+  return path.parent_path() / name;
+}
+
+}  // namespace
+
+ResultFile::ResultFile(std::filesystem::path path)
+    : path_(std::move(path)), temporary_(TemporaryBeside(path_)), buffer_(new char[kBufferSize]) {
+  errno = 0;
+#if defined(_WIN32)
+  file_ = _wfopen(temporary_.c_str(), L"wb");
+#else
+  file_ = std::fopen(temporary_.c_str(), "wb");
+#endif
+  if (file_ == nullptr) Fail("Cannot create file", errno);
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+ResultFile::~ResultFile() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+  }
+}
+
+void ResultFile::Append(std::string_view entry) {
+  if (used_ + entry.size() + 2 > kBufferSize) {
+    Flush();
+    if (entry.size() + 2 > kBufferSize) {
+      WriteOut(entry.data(), entry.size());
+      entry = {};
+    }
+  }
+  std::memcpy(buffer_.get() + used_, entry.data(), entry.size());
+  used_ += entry.size();
+  buffer_[used_++] = '\r';
+  buffer_[used_++] = '\n';
+}
+
+void ResultFile::Commit() {
+  Flush();
+  std::FILE* file = file_;
+  file_ = nullptr;
+  errno = 0;
+  if (std::fclose(file) != 0) {
+    const int error = errno;
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    Fail("Cannot write file", error);
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary_, path_, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    throw FileError("Cannot create file", path_, ec);
+  }
+}
+
+void ResultFile::Flush() {
+  WriteOut(buffer_.get(), used_);
+  used_ = 0;
+}
+
+void ResultFile::WriteOut(const char* bytes, std::size_t size) {
+  if (size == 0) return;
+  errno = 0;
+  if (std::fwrite(bytes, 1, size, file_) != size) Fail("Cannot write file", errno);
+}
+
+void ResultFile::Fail(std::string_view what_failed, int error) {
+  throw FileError(what_failed, path_, std::error_code(error ? error : EIO, std::generic_category()));
+}
+
+}  // namespace orbisk

@@ -1,0 +1,27 @@
+// One run, from Start to its end-of-run steps.
+#pragma once
+
+#include <string>
+
+#include "progress_sink.h"
+#include "run_settings.h"
+#include "run_state.h"
+
+namespace orbisk {
+
+enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, Failed };
+enum class RunError { None, Conversion, File, Memory };
+
+struct RunOutcome {
+  RunEnd end = RunEnd::Completed;
+  RunError error = RunError::None;
+  std::string message;  // UTF-8, for the user, when the run failed
+};
+
+// Empties the previous results, locks the options, loads the list, applies the category, writes
+// good.txt and bad.txt (single-number categories only), shows the matches and frees the options.
+// Every way out, an error included, passes through the end-of-run steps: the lists are emptied,
+// Running is cleared and the options are freed before RunSearch returns.
+RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink& sink);
+
+}  // namespace orbisk

@@ -1,0 +1,23 @@
+// The window's options as one run reads them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "variants.h"
+
+namespace orbisk {
+
+enum class Mode { Search, Generator };
+
+struct RunSettings {
+  bool Fast = true;                      // speed "Fast" rather than "Normal"
+  Mode mode = Mode::Search;
+  std::filesystem::path ListFileName;    // empty while no file is chosen
+  Category category = Category::Pairs;
+  int Variant = 0;                       // item index of the category's drop-down
+  std::string Mask;                      // typed mask, Windows-1251
+  std::string Combination;               // typed combination, Windows-1251
+};
+
+}  // namespace orbisk

@@ -1,0 +1,16 @@
+#include "run_state.h"
+
+#include <system_error>
+
+namespace orbisk {
+
+void InitRunState(RunState& state, const std::filesystem::path& program_file) {
+  state.List.Clear();
+  state.GoodList.Clear();
+  state.ProgramDir = program_file.parent_path();
+  state.ResultDir = state.ProgramDir / "Result";
+  std::error_code ignored;
+  std::filesystem::create_directory(state.ResultDir, ignored);
+}
+
+}  // namespace orbisk

@@ -1,0 +1,38 @@
+// The single-number scan shared by every category but pairs.
+#pragma once
+
+#include <string>
+
+#include "progress_sink.h"
+#include "run_state.h"
+
+namespace orbisk {
+
+// Writes GoodList to good.txt, then BadList to bad.txt, each file whole or not at all.
+void WriteResultFiles(const RunState& state);
+
+// Applies `test` to the number part of each loaded entry in list order, sorting the entries into
+// GoodList and BadList, then sets the status text and writes both result files. False when a Stop
+// ended the scan (nothing written). Whatever `test` throws leaves the scan at that entry.
+template <class Test>
+bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
+  const std::int64_t interval = 1000 * state.SpeedFactor;
+  state.GoodList.StartScan(static_cast<std::size_t>(entries));
+  for (std::int64_t i = 0; i < entries; ++i) {
+    if (!state.Running) return false;
+    if (i % interval == 0) {
+      sink.SetBarPosition(i);
+      sink.SetCounterText(std::to_string(state.FoundCount));
+      sink.ProcessMessages();
+    }
+    if (test(state.List.Number(static_cast<std::size_t>(i)))) {
+      state.GoodList.AddEntry(static_cast<std::size_t>(i));
+      ++state.FoundCount;
+    }
+  }
+  sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
+  WriteResultFiles(state);
+  return true;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,20 @@
+#include "digit_value.h"
+
+#include "cp1251.h"
+
+namespace orbisk {
+namespace {
+
+std::string ConversionMessage(char character) {
+  std::string message = "'";
+  message += Utf8FromCp1251(std::string_view(&character, 1));
+  message += "' is not a valid integer value";
+  return message;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(char character)
+    : std::runtime_error(ConversionMessage(character)), character_(character) {}
+
+}  // namespace orbisk

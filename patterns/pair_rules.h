@@ -1,0 +1,21 @@
+// Pair rules: when two numbers of a list are nearly alike.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orbisk {
+
+using PairRule = bool (*)(std::string_view first, std::string_view second);
+
+// Equal lengths and at most one differing position; identical numbers included.
+bool IsClassicPair(std::string_view first, std::string_view second);
+
+// Equal lengths; a shared beginning, then from some position p to the end the first number is one
+// character repeated and the second another, with that stretch at least two long.
+bool IsProPair(std::string_view first, std::string_view second);
+
+// Items of the pair drop-down: "Classic", "Pro", "Expert".
+inline constexpr std::array<PairRule, 2> PairVariants = {IsClassicPair, IsProPair};
+
+}  // namespace orbisk

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "file_bytes.h"
+
+namespace orbisk {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+  // The last line on standard error: the run's final status text.
+  std::string LastLine() const {
+    std::string text = err;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+  }
+};
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  CliRun Cli(const std::vector<std::string>& args) {
+    std::string command = Quote(ORBISK_CLI);
+    for (const auto& arg : args) command += " " + Quote(arg);
+    command += " 2>" + Quote((dir_ / "stderr").string());
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadBytes(dir_ / "stderr");
+    return run;
+  }
+  std::string List(std::string_view bytes) { return dir_.Write("list.txt", bytes).string(); }
+  std::string Out() const { return (dir_ / "out").string(); }
+  std::string Good() const { return ReadBytes(dir_ / "out" / "good.txt"); }
+  std::string Bad() const { return ReadBytes(dir_ / "out" / "bad.txt"); }
+
+  TempDir dir_;
+};
+
+TEST_F(CliTest, WritesByteExactResultsForAMessyList) {
+  const auto list = List(
+      "12321;a\r\n12345;b\n55555\r\n1234\n\n12\r321;t\r\n12a21;\xE0\xE1\n"
+      "12321;a\r\n99999;z\x1A" "11111\n");
+  const auto run = Cli({"--category", "mirrors", "--out", Out(), "--rows", list});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Good(), "12321;a\r\n55555\r\n12321;t\r\n12a21;\xE0\xE1\r\n12321;a\r\n99999;z\r\n");
+  EXPECT_EQ(Bad(), "12345;b\r\n");
+  EXPECT_EQ(run.out, "12321\n55555\n12321\n12a21\n12321\n99999\n");
+  EXPECT_EQ(run.LastLine(), "Найдено 6 номеров");
+}
+
+TEST_F(CliTest, BestOnlyConversionErrorExitsFourWithNothingWritten) {
+  const auto run =
+      Cli({"--category", "mirrors", "--variant", "1", "--out", Out(), List("11311\n1a2a1\n")});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.LastLine(), "'a' is not a valid integer value");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "bad.txt"));
+}
+
+TEST_F(CliTest, MissingListExitsThree) {
+  const auto run = Cli({"--category", "mirrors", "--out", Out(), (dir_ / "none.txt").string()});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.LastLine(), "Ошибка открытия файла");
+}
+
+TEST_F(CliTest, UnwritableResultFolderExitsFiveNamingTheFile) {
+  const auto run = Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(),
+                        List("12321\n")});
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.LastLine().find("good.txt"), std::string::npos) << run.err;
+}
+
+TEST_F(CliTest, UsageErrorsExitTwo) {
+  const auto list = List("12321\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {list},
+           {"--category", "colours", list},
+           {"--category", "mirrors", "--variant", "3", list},
+           {"--category", "ladders", "--variant", "x", list},
+           {"--category", "mirrors"},
+           {"--category", "mirrors", "--speed", "slow", list},
+           {"--category", "mirrors", "--frobnicate", "1", list},
+           {"--category", "combination", "--combination", "\xFF", list},
+       }) {
+    const auto run = Cli(args);
+    EXPECT_EQ(run.status, 2) << args.size();
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+  }
+}
+
+TEST_F(CliTest, CombinationIsTypedAsUtf8AndSearchedAsWindows1251) {
+  const auto run = Cli({"--category", "combination", "--combination", "ая", "--out", Out(),
+                        List("12\xE0\xFF" "3;x\n12\xE0" "3\xFF\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Good(), "12\xE0\xFF" "3;x\r\n");
+}
+
+TEST_F(CliTest, EmptyCombinationExitsZeroWritingNothing) {
+  const auto run = Cli({"--category", "combination", "--out", Out(), List("77777\n")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.LastLine(), "Загружено 1 номеров");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
+}
+
+TEST_F(CliTest, PairsPrintThreeRowsAPairAndWriteNoFile) {
+  const auto run = Cli({"--category", "pairs", "--out", Out(), "--rows", List("123456\n223456\n")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "123456\n223456\n\n");
+  EXPECT_EQ(run.LastLine(), "Найдено 1 пар");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
+}
+
+TEST_F(CliTest, DefaultOutputIsTheResultFolderBesideTheProgram) {
+  const auto program_dir = std::filesystem::path(ORBISK_CLI).parent_path();
+  const auto run = Cli({"--category", "mirrors", List("45654;q\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(program_dir / "Result" / "good.txt"), "45654;q\r\n");
+}
+
+}  // namespace
+}  // namespace orbisk
