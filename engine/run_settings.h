@@ -18,6 +18,8 @@ struct RunSettings {
   int Variant = 0;                       // item index of the category's drop-down
   std::string Mask;                      // typed mask, Windows-1251
   std::string Combination;               // typed combination, Windows-1251
+  std::string RangeStart;                // Generator mode: the range as typed
+  std::string RangeEnd;
 };
 
 }  // namespace orbisk
