@@ -6,6 +6,7 @@
 #include "combination.h"
 #include "digit_value.h"
 #include "list_loader.h"
+#include "mask.h"
 #include "pair_search.h"
 #include "run_errors.h"
 #include "single_scan.h"
@@ -23,6 +24,12 @@ SearchEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSi
     case Category::Pairs:
       searched = RunPairSearch(state, sink, settings.Variant);
       break;
+    case Category::Mask: {
+      const CompiledMask mask = CompileMask(settings.Mask);
+      searched = ScanList(state, sink, all,
+                          [&mask](std::string_view number) { return MatchesMask(mask, number); });
+      break;
+    }
     case Category::Combination: {
       const std::string_view combination = settings.Combination;
       if (combination.empty()) return SearchEnd::EmptyCombination;

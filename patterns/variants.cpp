@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "digit_variety.h"
+#include "ladders.h"
 #include "mirrors.h"
+#include "repeats.h"
 
 namespace orbisk {
 namespace {
@@ -47,10 +50,13 @@ NumberTest VariantTest(Category category, int index) {
   switch (category) {
     case Category::Mirrors:
       return Pick(MirrorVariants, index);
-    case Category::Pairs:
     case Category::Ladders:
+      return Pick(LadderVariants, index);
     case Category::Variety:
+      return Pick(VarietyVariants, index);
     case Category::Repeats:
+      return Pick(RepeatVariants, index);
+    case Category::Pairs:
     case Category::Mask:
     case Category::Combination:
       break;
