@@ -1,0 +1,114 @@
+// Ladders: every drop-down item over the worked numbers, and which non-digit the full ladder names.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "digit_value.h"
+#include "ladders.h"
+#include "variants.h"
+
+namespace orbisk {
+namespace {
+
+// Expected results in drop-down order: "abc", "abcd", "abcde", "abcdef", "aabbcc", "full abc".
+struct LadderCase {
+  const char* number;
+  std::array<bool, 6> expected;
+};
+
+void PrintTo(const LadderCase& c, std::ostream* os) {
+  *os << '"' << c.number << '"';
+}
+
+class LadderVariantsTest : public ::testing::TestWithParam<LadderCase> {};
+
+TEST_P(LadderVariantsTest, EachItemGivesTheWorkedResult) {
+  const auto& c = GetParam();
+  for (int item = 0; item < 6; ++item) {
+    EXPECT_EQ(VariantTest(Category::Ladders, item)(c.number), c.expected[item]) << "item " << item;
+  }
+}
+
+constexpr bool T = true;
+constexpr bool F = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedResults, LadderVariantsTest,
+    ::testing::Values(
+        LadderCase{"12345", {T, T, T, F, F, T}}, LadderCase{"98765", {T, T, T, F, F, T}},
+        LadderCase{"1234567", {T, T, T, T, F, T}}, LadderCase{"5551237", {T, F, F, F, F, F}},
+        // 0 is in no window, but counts in the full ladder
+        LadderCase{"7890123", {T, F, F, F, F, F}}, LadderCase{"8901234", {T, T, F, F, F, F}},
+        LadderCase{"5112233", {F, F, F, F, T, F}}, LadderCase{"5998877", {F, F, F, F, T, F}},
+        // double-ladder windows start on a pair
+        LadderCase{"5122334", {F, F, F, F, F, F}}, LadderCase{"11223344", {F, F, F, F, T, T}},
+        LadderCase{"0011223", {F, F, F, F, F, T}}, LadderCase{"3332100", {T, F, F, F, F, T}},
+        LadderCase{"55566666", {F, F, F, F, F, T}}, LadderCase{"77777", {F, F, F, F, F, F}},
+        LadderCase{"12121", {F, F, F, F, F, F}}, LadderCase{"987654321", {T, T, T, T, F, T}},
+        // the last windows of both double ladders
+        LadderCase{"5332211", {F, F, F, F, T, F}}, LadderCase{"7788999", {F, F, F, F, T, T}}));
+
+TEST(LaddersTest, FullLadderRaisesAtTheNonDigitTheRisingCheckReaches) {
+  try {
+    IsFullLadder("12a45");
+    FAIL() << "no conversion error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.Character(), 'a');
+    EXPECT_STREQ(e.what(), "'a' is not a valid integer value");
+  }
+}
+
+TEST(LaddersTest, FullLadderConvertsEachCharacterBeforeTheOneAheadOfIt) {
+  try {
+    IsFullLadder("ab123");
+    FAIL() << "no conversion error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.Character(), 'b');
+  }
+}
+
+TEST(LaddersTest, FullLadderFallingCheckRaisesOnlyOnceTheRisingCheckGaveUp) {
+  try {
+    IsFullLadder("21c");
+    FAIL() << "no conversion error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.Character(), 'c');
+  }
+}
+
+TEST(LaddersTest, FullLadderRaisesNothingForANonDigitBothChecksStopBefore) {
+  EXPECT_NO_THROW(EXPECT_FALSE(IsFullLadder("51a23")));
+  EXPECT_NO_THROW(EXPECT_FALSE(IsFullLadder("13579a")));
+}
+
+TEST(LaddersTest, NonDigitsOnlyBreakWindows) {
+  EXPECT_TRUE(HasLadder("12-345", 3));
+  EXPECT_FALSE(HasLadder("12-345", 4));
+  EXPECT_FALSE(HasDoubleLadder("1122-33"));
+  for (int item = 0; item < 5; ++item) {
+    EXPECT_NO_THROW(EXPECT_FALSE(VariantTest(Category::Ladders, item)("12a45"))) << item;
+  }
+}
+
+TEST(LaddersTest, FullLadderOfEmptyOrOneRepeatedCharacterIsFalse) {
+  EXPECT_FALSE(IsFullLadder(""));
+  EXPECT_FALSE(IsFullLadder("7"));
+  EXPECT_FALSE(IsFullLadder("aaaaa"));
+}
+
+TEST(LaddersTest, LongNumbersAreExaminedWhole) {
+  const std::string ones(300, '1');
+  EXPECT_TRUE(IsFullLadder(ones + "2"));
+  EXPECT_THROW(IsFullLadder(ones + "2a"), ConversionError);
+  EXPECT_TRUE(HasLadder(ones + "456789", 6));
+  EXPECT_TRUE(HasDoubleLadder(ones + "223344"));
+}
+
+TEST(LaddersTest, IndexOutsideTheTableTestsNothing) {
+  EXPECT_EQ(VariantTest(Category::Ladders, 6), nullptr);
+  EXPECT_EQ(VariantTest(Category::Ladders, -1), nullptr);
+}
+
+}  // namespace
+}  // namespace orbisk
