@@ -20,6 +20,8 @@ int ExitStatusOf(const orbisk::RunOutcome& outcome) {
       return kOk;
     case orbisk::RunEnd::NoSuchFile:
       return kNoSuchFile;
+    case orbisk::RunEnd::BadRange:
+      return kUsage;
     case orbisk::RunEnd::Stopped:
       return kStopped;
     case orbisk::RunEnd::Failed:

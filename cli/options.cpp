@@ -40,6 +40,13 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
       options.rows = true;
       continue;
     }
+    if (arg == "--generate") {
+      if (k + 2 >= argc) return "--generate needs a start and an end";
+      options.settings.mode = Mode::Generator;
+      options.settings.RangeStart = argv[++k];
+      options.settings.RangeEnd = argv[++k];
+      continue;
+    }
     if (arg.starts_with("--")) {
       const auto text = value();
       if (!text) return std::string(arg) + " needs a value";
@@ -66,9 +73,12 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
     list = std::filesystem::path(arg);
   }
   if (!category) return "--category is required";
-  if (!list) return "the list file is missing";
+  const bool generating = options.settings.mode == Mode::Generator;
+  if (generating && list) return "--generate takes no list file";
+  if (generating && *category == Category::Pairs) return "pairs are not generated";
+  if (!generating && !list) return "the list file is missing";
+  if (list) options.settings.ListFileName = *list;
   options.settings.category = *category;
-  options.settings.ListFileName = *list;
   if (variant) {
     const auto offered = TakesTypedText(*category) ? 1 : VariantCaptions(*category).size();
     int index = -1;

@@ -1,6 +1,7 @@
 // The matches of a run: `GoodList`, and for the scan also `BadList`.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -12,9 +13,13 @@ namespace orbisk {
 
 // The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
 // is then every loaded entry without its bit, in list order. The pair search puts bare numbers
-// here, three entries per pair: the first number, the second and an empty entry.
+// here, three entries per pair: the first number, the second and an empty entry. Generator mode
+// puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
 class Matches {
  public:
+  // A wide range can match billions of numbers; the file gets them all, the list this many.
+  static constexpr std::size_t kMaxGeneratedRows = 1'000'000;
+
   // Prepares for a scan that tests the first `entries` loaded entries.
   void StartScan(std::size_t entries) {
     Clear();
@@ -32,12 +37,22 @@ class Matches {
     entries_ += 3;
   }
 
+  void StartGenerated() { Clear(); }
+  // Keeps the number when there is room for it.
+  void AddGenerated(std::uint64_t number) {
+    if (generated_.size() < kMaxGeneratedRows) {
+      generated_.push_back(number);
+      ++entries_;
+    }
+  }
+
   // Number of entries: a pair counts three.
   std::size_t Size() const { return entries_; }
 
   void Clear() {
     std::vector<bool>().swap(in_good_list_);
     std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(pairs_);
+    std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
 
@@ -60,6 +75,11 @@ class Matches {
       }
       return;
     }
+    for (const std::uint64_t number : generated_) {
+      char text[20];
+      const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+      if (!visit(std::string_view(text, static_cast<std::size_t>(end - text)))) return;
+    }
     for (std::size_t i = 0; i < in_good_list_.size(); ++i) {
       if (in_good_list_[i] && !visit(list.Entry(i))) return;
     }
@@ -68,6 +88,7 @@ class Matches {
  private:
   std::vector<bool> in_good_list_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
+  std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };
 

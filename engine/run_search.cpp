@@ -2,11 +2,12 @@
 
 #include <new>
 #include <string>
+#include <variant>
 
-#include "combination.h"
+#include "chosen_test.h"
 #include "digit_value.h"
+#include "generator.h"
 #include "list_loader.h"
-#include "mask.h"
 #include "pair_search.h"
 #include "run_errors.h"
 #include "single_scan.h"
@@ -14,38 +15,55 @@
 namespace orbisk {
 namespace {
 
-// Why the search stage gave way to the end-of-run steps, if it did.
-enum class SearchEnd { Searched, Stopped, EmptyCombination };
+// The search and generator stages give RunEnd::Completed when the run goes on to the display
+// stage, and otherwise the reason it goes straight to the end-of-run steps.
 
-SearchEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  const std::int64_t all = state.LoadedCount;
+RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   bool searched = true;
-  switch (settings.category) {
-    case Category::Pairs:
-      searched = RunPairSearch(state, sink, settings.Variant);
-      break;
-    case Category::Mask: {
-      const CompiledMask mask = CompileMask(settings.Mask);
-      searched = ScanList(state, sink, all,
-                          [&mask](std::string_view number) { return MatchesMask(mask, number); });
-      break;
-    }
-    case Category::Combination: {
-      const std::string_view combination = settings.Combination;
-      if (combination.empty()) return SearchEnd::EmptyCombination;
-      searched = ScanList(state, sink, all, [combination](std::string_view number) {
-        return ContainsCombination(number, combination);
-      });
-      break;
-    }
-    default: {
-      const NumberTest test = VariantTest(settings.category, settings.Variant);
-      searched = test != nullptr ? ScanList(state, sink, all, test)
-                                 : ScanList(state, sink, 0, [](std::string_view) { return false; });
-      break;
-    }
+  if (settings.category == Category::Pairs) {
+    searched = RunPairSearch(state, sink, settings.Variant);
+  } else if (settings.category == Category::Combination && settings.Combination.empty()) {
+    return RunEnd::EmptyCombination;
+  } else if (!PicksATest(settings)) {
+    searched = ScanList(state, sink, 0, [](std::string_view) { return false; });
+  } else {
+    searched = WithChosenTest(settings, [&](auto test) {
+      return ScanList(state, sink, state.LoadedCount, test);
+    });
   }
-  return searched ? SearchEnd::Searched : SearchEnd::Stopped;
+  return searched ? RunEnd::Completed : RunEnd::Stopped;
+}
+
+RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+  switch (LoadNumberList(state, settings.ListFileName, sink)) {
+    case LoadEnd::NoSuchFile:
+      return RunEnd::NoSuchFile;
+    case LoadEnd::Stopped:
+      return RunEnd::Stopped;
+    case LoadEnd::Completed:
+      break;
+  }
+  sink.SetPhaseText("Поиск");
+  sink.SetBarRange(0, state.LoadedCount);
+  return ApplyCategory(state, settings, sink);
+}
+
+RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+  const auto range = ParseRange(settings.RangeStart, settings.RangeEnd);
+  if (const auto* why = std::get_if<std::string>(&range)) {
+    sink.SetStatusText(*why);
+    return RunEnd::BadRange;
+  }
+  if (settings.category == Category::Combination && settings.Combination.empty()) {
+    return RunEnd::EmptyCombination;
+  }
+  const auto& numbers = std::get<NumberRange>(range);
+  const bool generated =
+      PicksATest(settings)
+          ? WithChosenTest(settings,
+                           [&](auto test) { return GenerateNumbers(state, sink, numbers, test); })
+          : GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+  return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
 
 void ShowResults(RunState& state, ProgressSink& sink) {
@@ -96,30 +114,12 @@ void StartRun(RunState& state, const RunSettings& settings, ProgressSink& sink) 
   sink.ProcessMessages();
 }
 
-// Loading, search and display; false when the run goes straight to its end-of-run steps.
+// The search (or the generator), then the display stage when the run got that far.
 RunEnd SearchAndShow(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  if (settings.mode == Mode::Search) {
-    switch (LoadNumberList(state, settings.ListFileName, sink)) {
-      case LoadEnd::NoSuchFile:
-        return RunEnd::NoSuchFile;
-      case LoadEnd::Stopped:
-        return RunEnd::Stopped;
-      case LoadEnd::Completed:
-        break;
-    }
-    sink.SetPhaseText("Поиск");
-    sink.SetBarRange(0, state.LoadedCount);
-    switch (ApplyCategory(state, settings, sink)) {
-      case SearchEnd::Stopped:
-        return RunEnd::Stopped;
-      case SearchEnd::EmptyCombination:
-        return RunEnd::EmptyCombination;
-      case SearchEnd::Searched:
-        break;
-    }
-  }
-  ShowResults(state, sink);
-  return RunEnd::Completed;
+  const RunEnd end = settings.mode == Mode::Search ? SearchList(state, settings, sink)
+                                                   : GenerateRange(state, settings, sink);
+  if (end == RunEnd::Completed) ShowResults(state, sink);
+  return end;
 }
 
 }  // namespace

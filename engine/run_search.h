@@ -9,7 +9,8 @@
 
 namespace orbisk {
 
-enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, Failed };
+// BadRange: Generator mode was given no usable range; the status text says why.
+enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, BadRange, Failed };
 enum class RunError { None, Conversion, File, Memory };
 
 struct RunOutcome {

@@ -127,6 +127,25 @@ TEST_F(CliTest, PairsPrintThreeRowsAPairAndWriteNoFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
 }
 
+TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
+  const auto run = Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(),
+                        "--rows"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "9999\n10001\n10101\n");
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "generated.txt"), "9999\r\n10001\r\n10101\r\n");
+  EXPECT_EQ(run.LastLine(), "Найдено 3 номеров");
+}
+
+TEST_F(CliTest, GenerateRefusesBadRangesAndPairs) {
+  auto run = Cli({"--generate", "10", "9", "--category", "mirrors", "--out", Out()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.LastLine(), "Начало диапазона больше конца");
+  run = Cli({"--generate", "1", "9", "--category", "pairs", "--out", Out()});
+  EXPECT_EQ(run.status, 2);
+  run = Cli({"--generate", "1", "9", "--category", "mirrors", List("12321\n")});
+  EXPECT_EQ(run.status, 2);
+}
+
 TEST_F(CliTest, DefaultOutputIsTheResultFolderBesideTheProgram) {
   const auto program_dir = std::filesystem::path(ORBISK_CLI).parent_path();
   const auto run = Cli({"--category", "mirrors", List("45654;q\n")});

@@ -90,17 +90,6 @@ TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
   EXPECT_EQ(sink_.Of("phase").back(), "Поиск");
 }
 
-TEST_F(RunSearchTest, GeneratorModeClearsRowsAndTouchesNothingElse) {
-  WriteEarlierResults();
-  settings_.mode = Mode::Generator;
-  sink_.status = "before";
-  EXPECT_EQ(Run("12321\n").end, RunEnd::Completed);
-  EXPECT_EQ(sink_.status, "before");
-  EXPECT_EQ(sink_.Of("clear").size(), 1u);
-  ExpectEarlierResultsKept();
-  ExpectEnded();
-}
-
 TEST_F(RunSearchTest, MissingListFileReportsAndWritesNothing) {
   WriteEarlierResults();
   settings_.ListFileName = dir_ / "missing.txt";

@@ -1,0 +1,55 @@
+// Generator mode: every number of a range that the chosen category selects.
+#pragma once
+
+#include <string>
+
+#include "decimal_counter.h"
+#include "number_range.h"
+#include "progress_sink.h"
+#include "result_file.h"
+#include "run_state.h"
+
+namespace orbisk {
+
+// Applies `test` to every whole number of the range in ascending order, written in decimal
+// without leading zeros. Matches are counted in FoundCount, written to generated.txt as they are
+// found (the file replaces the previous one only once the range is done) and kept in GoodList up
+// to Matches::kMaxGeneratedRows for the display stage. Messages are processed and Running is
+// checked every 1000 × SpeedFactor numbers; false when a Stop ended the walk (nothing written).
+template <class Test>
+bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Test&& test) {
+  sink.SetPhaseText("Генерация");
+  sink.SetBarRange(static_cast<std::int64_t>(range.start), static_cast<std::int64_t>(range.end));
+  ResultFile generated(state.ResultDir / "generated.txt");
+  state.GoodList.StartGenerated();
+  const std::uint64_t interval = 1000 * static_cast<std::uint64_t>(state.SpeedFactor);
+  DecimalCounter number(range.start);
+  std::uint64_t value = range.start;
+  std::uint64_t until_pause = 0;
+  while (true) {
+    if (until_pause-- == 0) {
+      sink.SetBarPosition(static_cast<std::int64_t>(value));
+      sink.SetCounterText(std::to_string(state.FoundCount));
+      sink.ProcessMessages();
+      if (!state.Running) return false;
+      until_pause = interval - 1;
+    }
+    if (test(number.Text())) {
+      ++state.FoundCount;
+      generated.Append(number.Text());
+      state.GoodList.AddGenerated(value);
+    }
+    if (value == range.end) break;
+    ++value;
+    number.Increment();
+  }
+  std::string status = "Найдено " + std::to_string(state.FoundCount) + " номеров";
+  if (static_cast<std::size_t>(state.FoundCount) > state.GoodList.Size()) {
+    status += ", показаны первые " + std::to_string(state.GoodList.Size());
+  }
+  sink.SetStatusText(status);
+  generated.Commit();
+  return true;
+}
+
+}  // namespace orbisk
