@@ -7,6 +7,10 @@
 #include <string>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "run_errors.h"
 
 namespace orbisk {
@@ -33,7 +37,8 @@ File OpenForReading(const std::filesystem::path& file) {
 #else
   File f(std::fopen(file.c_str(), "rb"));
 #endif
-  if (!f) throw FileError("Cannot open file", file, std::error_code(errno, std::generic_category()));
+  if (!f)
+    throw FileError("Cannot open file", file, std::error_code(errno, std::generic_category()));
   return f;
 }
 
@@ -61,10 +66,11 @@ class ListLoader {
     const auto size_hint = std::filesystem::file_size(file, ec);
     if (!ec) {
       list_.text_.Reserve(size_hint + 1);
-      list_.starts_.Reserve(size_hint / (kMinNumberLength + 1) + 1);
+      // A guess of short lines; the index grows without copying when the lines are shorter.
+      list_.starts_.Reserve(size_hint / 16 + 1);
     }
     if (!ReadLines(f.get(), file)) return LoadEnd::Stopped;
-    list_.end_ = packed_;
+    list_.end_ = line_start_;
     f.reset();
     sink_.SetStatusText("Загружено " + std::to_string(state_.LoadedCount) + " номеров");
     sink_.ProcessMessages();
@@ -75,7 +81,6 @@ class ListLoader {
   // False when a Stop ended the reading.
   bool ReadLines(std::FILE* f, const std::filesystem::path& file) {
     std::size_t filled = 0;
-    std::size_t parsed = 0;
     bool at_end = false;
     while (!at_end) {
       BigBuffer& text = list_.text_;
@@ -84,49 +89,72 @@ class ListLoader {
       std::size_t got = std::fread(fresh, 1, std::min(kChunk, text.capacity() - filled), f);
       if (got == 0) {
         if (std::ferror(f))
-          throw FileError("Cannot read file", file, std::error_code(errno, std::generic_category()));
+          throw FileError("Cannot read file", file,
+                          std::error_code(errno, std::generic_category()));
         at_end = true;
       } else if (const void* z = std::memchr(fresh, kCtrlZ, got)) {
         got = static_cast<const char*>(z) - fresh;
         at_end = true;
       }
       filled += got;
-      const char* data = text.data();
-      while (const void* lf = std::memchr(data + parsed, '\n', filled - parsed)) {
-        const std::size_t end = static_cast<const char*>(lf) - data;
-        if (!TakeLine(parsed, end)) return false;
-        parsed = end + 1;
+      if (!PackLines(filled)) return false;
+    }
+    // A last line without a line end is read like the others.
+    return FinishLine(write_);
+  }
+
+  // Packs the raw bytes up to `limit` toward the front, dropping every CR and ending a line at
+  // each LF. Sixteen bytes at a time while none of them is special: most of a list is digits.
+  bool PackLines(std::size_t limit) {
+    char* const text = list_.text_.data();
+    std::size_t read = read_;
+    std::size_t write = write_;
+    while (read < limit) {
+#if defined(__SSE2__)
+      if (limit - read >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + read));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))),
+                         _mm_cmpeq_epi8(block, _mm_set1_epi8(';')));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+        // A whole-block store is safe once it cannot reach bytes not yet read.
+        const bool clear_ahead = mask == 0 || read - write >= 16;
+        const std::size_t plain = mask == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(mask));
+        if (clear_ahead) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(text + write), block);
+        } else {
+          std::memmove(text + write, text + read, plain);
+        }
+        read += plain;
+        write += plain;
+        if (mask == 0) continue;
       }
-      if (at_end && parsed < filled) {
-        if (!TakeLine(parsed, filled)) return false;
-        parsed = filled;
+#endif
+      const char c = text[read++];
+      if (c == '\n') {
+        if (!FinishLine(write)) return false;
+        write = write_;
+      } else if (c != '\r') {
+        if (c == ';' && semicolon_ == kNone) semicolon_ = write;
+        text[write++] = c;
       }
     }
+    read_ = read;
+    write_ = write;
     return true;
   }
 
-  // Packs the raw line [begin, end) without its CRs at the write position and appends it when it
-  // is accepted. False when a Stop is seen.
-  bool TakeLine(std::size_t begin, std::size_t end) {
-    char* data = list_.text_.data();
-    char* out = data + packed_;
-    const char* in = data + begin;
-    std::size_t length = end - begin;
-    if (const void* cr = std::memchr(in, '\r', length)) {
-      const std::size_t clean = static_cast<const char*>(cr) - in;
-      std::memmove(out, in, clean);
-      std::size_t kept = clean;
-      for (std::size_t k = clean + 1; k < length; ++k) {
-        if (in[k] != '\r') out[kept++] = in[k];
-      }
-      length = kept;
-    } else if (out != in) {
-      std::memmove(out, in, length);
-    }
-    if (!SplitListLine(std::string_view(out, length)).accepted) return true;
+  // The current line ends at `end`: it is appended when accepted and dropped otherwise. False
+  // when a Stop is seen.
+  bool FinishLine(std::size_t end) {
+    const std::size_t number_end = semicolon_ == kNone ? end : semicolon_;
+    semicolon_ = kNone;
+    write_ = line_start_;
+    if (number_end - line_start_ < kMinNumberLength) return true;
     if (!state_.Running) return false;
-    list_.starts_.push_back(packed_);
-    packed_ += length;
+    list_.starts_.push_back(line_start_);
+    line_start_ = write_ = end;
     ++state_.LoadedCount;
     if (state_.LoadedCount % interval_ == 0) {
       sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
@@ -135,11 +163,16 @@ class ListLoader {
     return true;
   }
 
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
   RunState& state_;
   NumberList& list_;
   ProgressSink& sink_;
   const int interval_;
-  std::size_t packed_ = 0;
+  std::size_t read_ = 0;           // raw bytes consumed
+  std::size_t write_ = 0;          // packed bytes, the current line's so far included
+  std::size_t line_start_ = 0;     // where the current line starts in the packed text
+  std::size_t semicolon_ = kNone;  // packed position of its first ";"
 };
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink) {
