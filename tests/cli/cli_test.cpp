@@ -146,6 +146,16 @@ TEST_F(CliTest, GenerateRefusesBadRangesAndPairs) {
   EXPECT_EQ(run.status, 2);
 }
 
+TEST_F(CliTest, MaskIsTypedAsUtf8WithACyrillicLetter) {
+  const auto run = Cli({"--category", "mask", "--mask", "x12 3-х", "--out", Out(), "--rows",
+                        List("51235;a\n51236\n71237;\xF5\r\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Good(), "51235;a\r\n71237;\xF5\r\n");
+  EXPECT_EQ(Bad(), "51236\r\n");
+  EXPECT_EQ(run.out, "51235\n71237\n");
+  EXPECT_EQ(run.LastLine(), "Найдено 2 номеров");
+}
+
 TEST_F(CliTest, DefaultOutputIsTheResultFolderBesideTheProgram) {
   const auto program_dir = std::filesystem::path(ORBISK_CLI).parent_path();
   const auto run = Cli({"--category", "mirrors", List("45654;q\n")});

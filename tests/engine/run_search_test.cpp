@@ -215,5 +215,15 @@ TEST_F(RunSearchTest, SecondRunClearsTheRowsOfTheFirst) {
   EXPECT_EQ(sink_.rows, (Texts{"55555"}));
 }
 
+TEST_F(RunSearchTest, MaskRunSortsWholeLinesByteExact) {
+  settings_.category = Category::Mask;
+  settings_.Mask = "123-x\xF5";  // a Latin x and a Cyrillic х, Windows-1251
+  Run("12355;a\r\n12356;b\n12399\n123555;c\n123\xE0\xE0;\xE0\n");
+  EXPECT_FILE_BYTES(Good(), "12355;a\r\n12399\r\n123\xE0\xE0;\xE0\r\n");
+  EXPECT_FILE_BYTES(Bad(), "12356;b\r\n123555;c\r\n");
+  EXPECT_EQ(sink_.status, "Найдено 3 номеров");
+  EXPECT_EQ(sink_.rows, (Texts{"12355", "12399", "123\xE0\xE0"}));
+}
+
 }  // namespace
 }  // namespace orbisk
