@@ -1,13 +1,17 @@
 // orbisk: the window program.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "about_window.h"
+#include "main_window.h"
+#include "window_look.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Orbisk");
-  QMainWindow window;
-  window.setWindowTitle("Orbisk 2.0");
-  window.setFixedSize(479, 555);
-  window.show();
+  QApplication::setApplicationName(QStringLiteral("Orbisk"));
+  orbisk::ui::UseWindowStyle();
+  orbisk::ui::TForm1 Form1;
+  orbisk::ui::TForm2 Form2(&Form1);
+  Form1.SetAboutWindow(&Form2);
+  Form1.show();
   return QApplication::exec();
 }

@@ -1,0 +1,30 @@
+// Start and Stop: one run of the search inside the Start handler, the window as its sink.
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "main_window.h"
+#include "run_search.h"
+#include "window_sink.h"
+
+namespace orbisk::ui {
+
+void TForm1::Button1Click() {
+  const RunSettings settings = ReadRunSettings();
+  WindowSink sink(*this);
+  in_run_ = true;
+  const RunOutcome outcome = RunSearch(state_, settings, sink);
+  in_run_ = false;
+  // The run has freed the window already; the report comes after, so it never blocks a run.
+  if (outcome.end == RunEnd::Failed) ShowRunError(QString::fromStdString(outcome.message));
+  if (close_requested_) close();
+}
+
+void TForm1::Button2Click() {
+  StopRun(state_);
+}
+
+void TForm1::showRunErrorInMessageBox(const QString& message) {
+  QMessageBox::critical(this, QStringLiteral("Orbisk"), message);
+}
+
+}  // namespace orbisk::ui
