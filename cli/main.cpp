@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
 
   orbisk::ConsoleSink sink(state, options.rows);
   std::signal(SIGINT, [](int) { orbisk::ConsoleSink::RequestStop(); });
+#if defined(SIGXFSZ)
+  // Past a file size limit, writing should fail with a message, not kill the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   const auto outcome = orbisk::RunSearch(state, options.settings, sink);
   if (outcome.end == orbisk::RunEnd::Failed) sink.PrintLine(outcome.message);
   return ExitStatusOf(outcome);

@@ -20,10 +20,23 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
   return path.parent_path() / name;
 }
 
+// A file marked read-only stays as it is, as it would if it were written over in place; a
+// folder in the file's place cannot be replaced either.
+int RefusalToReplace(const std::filesystem::path& path) {
+  using std::filesystem::perms;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return 0;
+  if (std::filesystem::is_directory(status)) return EISDIR;
+  const auto writable = perms::owner_write | perms::group_write | perms::others_write;
+  return (status.permissions() & writable) == perms::none ? EACCES : 0;
+}
+
 }  // namespace
 
 ResultFile::ResultFile(std::filesystem::path path)
     : path_(std::move(path)), temporary_(TemporaryBeside(path_)), buffer_(new char[kBufferSize]) {
+  if (const int refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
   errno = 0;
 #if defined(_WIN32)
   file_ = _wfopen(temporary_.c_str(), L"wb");

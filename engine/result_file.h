@@ -10,8 +10,8 @@ namespace orbisk {
 
 // Collects entries, each followed by CR LF, in a temporary file beside `path`, and puts it in
 // place of `path` on Commit. Until Commit has returned, the previous file at `path` is untouched;
-// a ResultFile destroyed without Commit removes its temporary file. Every failure throws FileError
-// naming `path` and the system's reason.
+// a ResultFile destroyed without Commit removes its temporary file. A read-only file or a folder at
+// `path` is refused at once. Every failure throws FileError naming `path` and the system's reason.
 class ResultFile {
  public:
   explicit ResultFile(std::filesystem::path path);

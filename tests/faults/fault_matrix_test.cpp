@@ -1,0 +1,449 @@
+// Bad input and file faults, each driven through the engine's run and through orbisk-cli alike.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include "file_bytes.h"
+#include "recording_sink.h"
+#include "run_search.h"
+
+namespace orbisk {
+namespace {
+
+using testing::ReadBytes;
+using testing::RecordingSink;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr const char* kEarlierGood = "earlier good\r\n";
+constexpr const char* kEarlierBad = "earlier bad\r\n";
+
+// What a fault must leave behind, whichever way the run was started.
+struct Expected {
+  RunEnd end = RunEnd::Completed;
+  int exit_status = 0;
+  std::string message;              // shown to the user: the last status text or the error
+  std::string good = kEarlierGood;  // good.txt afterwards
+  std::string bad = kEarlierBad;    // nothing to read when a folder stands in its place
+};
+
+// One row: how to set the fault up in a fresh folder, and what it must give.
+struct Fault {
+  std::string name;
+  // Prepares the folder; gives the list file's path and fills in the expectation.
+  std::function<std::filesystem::path(const TempDir&, Expected&)> prepare;
+  Category category = Category::Mirrors;
+  int variant = 0;
+  // A limit on the process: RLIMIT_FSIZE in bytes, or RLIMIT_AS as bytes beyond what the test
+  // process already maps. The command-line run gets it through `ulimit`.
+  int limit = -1;
+  rlim_t limit_bytes = 0;
+  std::function<void(const TempDir&)> cleanup = nullptr;
+};
+
+std::string ShellLimit(const Fault& fault) {
+  if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 1024);
+  if (fault.limit == RLIMIT_AS) return "ulimit -v " + std::to_string(fault.limit_bytes / 1024);
+  return "";
+}
+
+rlim_t MappedBytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  char line[256];
+  rlim_t kilobytes = 0;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "VmSize: %lu kB", &kilobytes) == 1) break;
+  }
+  std::fclose(status);
+  return kilobytes * 1024;
+}
+
+// Runs the engine under the fault's process limit, as the command line runs under ulimit.
+RunOutcome RunLimited(const Fault& fault, RunState& state, const RunSettings& settings,
+                      RecordingSink& sink) {
+  if (fault.limit < 0) return RunSearch(state, settings, sink);
+  rlimit old{};
+  getrlimit(fault.limit, &old);
+  rlimit limited = old;
+  limited.rlim_cur =
+      fault.limit == RLIMIT_AS ? MappedBytes() + fault.limit_bytes : fault.limit_bytes;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(fault.limit, &limited);
+  auto outcome = RunSearch(state, settings, sink);
+  setrlimit(fault.limit, &old);
+  std::signal(SIGXFSZ, old_handler);
+  return outcome;
+}
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+std::filesystem::path ResultDir(const TempDir& dir) {
+  return dir / "Result";
+}
+
+void WriteEarlierResults(const TempDir& dir) {
+  WriteBytes(ResultDir(dir) / "good.txt", kEarlierGood);
+  WriteBytes(ResultDir(dir) / "bad.txt", kEarlierBad);
+}
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+struct CliRun {
+  int status = -1;
+  std::string last_line;
+};
+
+CliRun RunCli(const std::string& limits, const std::vector<std::string>& args,
+              const std::filesystem::path& err_file) {
+  std::string command = limits.empty() ? "" : limits + "; ";
+  command += "exec " + Quote(ORBISK_CLI);
+  for (const auto& arg : args) command += " " + Quote(arg);
+  command += " >/dev/null 2>" + Quote(err_file.string());
+  const int status = std::system(("bash -c " + Quote(command)).c_str());
+  CliRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::string err = ReadBytes(err_file);
+  if (!err.empty() && err.back() == '\n') err.pop_back();
+  run.last_line = err.substr(err.rfind('\n') == std::string::npos ? 0 : err.rfind('\n') + 1);
+  return run;
+}
+
+const char* CategoryName(Category category) {
+  constexpr const char* kNames[] = {"pairs",   "mirrors", "ladders",    "variety",
+                                    "repeats", "mask",    "combination"};
+  return kNames[static_cast<int>(category)];
+}
+
+void ExpectResults(const TempDir& dir, const Expected& expected, const std::string& way) {
+  // Compared by equality first: a 50 MB mismatch printed whole would drown the report.
+  for (const auto& [name, bytes] :
+       {std::pair{"good.txt", &expected.good}, {"bad.txt", &expected.bad}}) {
+    const auto file = ResultDir(dir) / name;
+    const std::string found = std::filesystem::is_directory(file) ? "" : ReadBytes(file);
+    EXPECT_TRUE(found == *bytes) << way << ": " << name << " holds " << found.size()
+                                 << " bytes: " << found.substr(0, 200);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(ResultDir(dir))) {
+    const auto name = entry.path().filename().string();
+    EXPECT_TRUE(name == "good.txt" || name == "bad.txt") << way << ": left behind " << name;
+  }
+}
+
+class FaultMatrixTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
+  const Fault& fault = GetParam();
+  {
+    SCOPED_TRACE("engine");
+    TempDir dir;
+    Expected expected;
+    std::filesystem::create_directory(ResultDir(dir));
+    WriteEarlierResults(dir);
+    RunSettings settings;
+    settings.category = fault.category;
+    settings.Variant = fault.variant;
+    settings.ListFileName = fault.prepare(dir, expected);
+    if (IsSkipped()) return;
+    RunState state;
+    InitRunState(state, dir / "orbisk");
+    RecordingSink sink;
+    const auto outcome = RunLimited(fault, state, settings, sink);
+    EXPECT_EQ(outcome.end, expected.end);
+    const std::string shown = outcome.end == RunEnd::Failed ? outcome.message : sink.status;
+    EXPECT_NE(shown.find(expected.message), std::string::npos) << shown;
+    EXPECT_FALSE(state.Running);
+    EXPECT_EQ(sink.calls.back(), "enabled:1");
+    if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "engine");
+    if (fault.cleanup) fault.cleanup(dir);
+  }
+  {
+    SCOPED_TRACE("orbisk-cli");
+    TempDir dir;
+    Expected expected;
+    std::filesystem::create_directory(ResultDir(dir));
+    WriteEarlierResults(dir);
+    const auto list = fault.prepare(dir, expected);
+    if (IsSkipped()) return;
+    const auto run =
+        RunCli(ShellLimit(fault),
+               {"--category", CategoryName(fault.category), "--variant",
+                std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
+               dir / "stderr.txt");
+    EXPECT_EQ(run.status, expected.exit_status);
+    EXPECT_NE(run.last_line.find(expected.message), std::string::npos) << run.last_line;
+    if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "cli");
+    if (fault.cleanup) fault.cleanup(dir);
+  }
+}
+
+Expected NoSuchFile() {
+  return {RunEnd::NoSuchFile, 3, "Ошибка открытия файла"};
+}
+
+// A list of every byte but the line-end ones, ";" and Ctrl+Z in numbers and tails: the numbers
+// are mirrors built around each byte, so every line lands in good.txt exactly as it was.
+std::string AllBytesList(std::string& good) {
+  std::string list;
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\n' || b == '\r' || b == ';' || b == 26) continue;
+    const char c = static_cast<char>(b);
+    const std::string line = std::string("12") + c + "21;" + c + "\xFF" + c;
+    list += line + "\n";
+    good += line + "\r\n";
+  }
+  return list;
+}
+
+void MountTinyDisk(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string command =
+      "mount -t tmpfs -o size=64k tmpfs " + Quote(folder.string()) + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) {
+    GTEST_SKIP() << "no tmpfs here; the file size limit row stands in";
+  }
+}
+
+const Fault kFaults[] = {
+    {.name = "missing file",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = NoSuchFile();
+           return dir / "none.txt";
+         }},
+    {.name = "empty name",
+     .prepare =
+         [](const TempDir&, Expected& e) {
+           e = NoSuchFile();
+           return std::filesystem::path();
+         }},
+    {.name = "a folder",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = NoSuchFile();
+           return ResultDir(dir);
+         }},
+    {.name = "a file that cannot be opened",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           // A socket exists and is no folder, yet nothing can open it for reading.
+           const auto path = dir / "list.sock";
+           const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+           sockaddr_un address{};
+           address.sun_family = AF_UNIX;
+           std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+           bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+           close(fd);
+           e = {RunEnd::Failed, 5, "Cannot open file \"" + path.string() + "\""};
+           return path;
+         }},
+    {.name = "a file that fails while being read",
+     .prepare =
+         [](const TempDir&, Expected& e) {
+           e = {RunEnd::Failed, 5, "Cannot read file \"/proc/self/mem\": Input/output error"};
+           return std::filesystem::path("/proc/self/mem");
+         }},
+    {.name = "every byte in numbers and tails",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = {RunEnd::Completed, 0, "Найдено 252 номеров", "", ""};
+           return dir.Write("list.txt", AllBytesList(e.good));
+         }},
+    {.name = "a line of 50 MB with a semicolon",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           const std::string line = "12321;" + std::string(50 << 20, 'p');
+           e = {RunEnd::Completed, 0, "Найдено 1 номеров", line + "\r\n", "12345;x\r\n"};
+           return dir.Write("list.txt", "12345;x\r\n" + line + "\r\n");
+         }},
+    {.name = "a line of 50 MB without a semicolon",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           const std::string line = std::string(25 << 20, '1') + "2" + std::string(25 << 20, '1');
+           e = {RunEnd::Completed, 0, "Найдено 1 номеров", line + "\r\n", ""};
+           return dir.Write("list.txt", line);
+         }},
+    {.name = "ten million empty lines",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = {RunEnd::Completed, 0, "Найдено 0 номеров", "", ""};
+           return dir.Write("list.txt", std::string(10'000'000, '\n'));
+         }},
+    {.name = "Ctrl+Z at the first byte",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = {RunEnd::Completed, 0, "Найдено 0 номеров", "", ""};
+           return dir.Write("list.txt",
+                            "\x1A"
+                            "12321;a\r\n");
+         }},
+    {.name = "no Result folder, and none can be made",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::filesystem::remove_all(ResultDir(dir));
+           WriteBytes(ResultDir(dir), "a file where the folder should be");
+           e = {RunEnd::Failed, 5, "good.txt"};
+           return dir.Write("list.txt", "12321\n");
+         }},
+    {.name = "good.txt read-only",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::filesystem::permissions(ResultDir(dir) / "good.txt",
+                                        std::filesystem::perms::owner_read);
+           e = {RunEnd::Failed, 5,
+                "Cannot create file \"" + (ResultDir(dir) / "good.txt").string() +
+                    "\": Permission denied"};
+           return dir.Write("list.txt", "12321\n12345\n");
+         }},
+    {.name = "bad.txt read-only",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::filesystem::permissions(ResultDir(dir) / "bad.txt",
+                                        std::filesystem::perms::owner_read);
+           e = {RunEnd::Failed, 5, "bad.txt\": Permission denied", "12321\r\n", kEarlierBad};
+           return dir.Write("list.txt", "12321\n12345\n");
+         }},
+    {.name = "bad.txt is a folder",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::filesystem::remove(ResultDir(dir) / "bad.txt");
+           std::filesystem::create_directory(ResultDir(dir) / "bad.txt");
+           e = {RunEnd::Failed, 5, "bad.txt\": Is a directory", "12321\r\n", ""};
+           // good.txt is already replaced when bad.txt fails, as good.txt is written first.
+           return dir.Write("list.txt", "12321\n12345\n");
+         }},
+    {.name = "a full disk",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           const auto list = dir.Write("list.txt", std::string(100'000, '1') + "\n");
+           MountTinyDisk(dir / "disk");
+           std::filesystem::create_directory(dir / "disk" / "Result");
+           std::filesystem::remove_all(ResultDir(dir));
+           std::filesystem::create_directory_symlink(dir / "disk" / "Result", ResultDir(dir));
+           WriteEarlierResults(dir);
+           e = {RunEnd::Failed, 5, "good.txt\": No space left on device"};
+           return list;
+         },
+     .cleanup =
+         [](const TempDir& dir) {
+           std::system(("umount " + Quote((dir / "disk").string())).c_str());
+         }},
+    {.name = "a file size limit",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = {RunEnd::Failed, 5, "good.txt\": File too large"};
+           return dir.Write("list.txt", std::string(200'000, '1') + "\n");
+         },
+     .limit = RLIMIT_FSIZE,
+     .limit_bytes = 64 << 10},
+    {.name = "a non-digit in the middle of a long list",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::string list;
+           for (int i = 0; i < 200'000; ++i)
+             list += i == 100'000 ? "1\xE0"
+                                    "2\xE0"
+                                    "1;x\n"
+                                  : "11311;x\n";
+           e = {RunEnd::Failed, 4, "'а' is not a valid integer value"};
+           return dir.Write("list.txt", list);
+         },
+     .variant = 1},
+    {.name = "not enough memory",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::string list;
+           for (int i = 0; i < 1'600'000; ++i)
+             list += std::to_string(100'000'000 + i) + ";pass\r\n";
+           const auto path = dir.Write("list.txt", list);
+           e = {RunEnd::Failed, 5, "Not enough memory for the list \"" + path.string() + "\""};
+           return path;
+         },
+     .limit = RLIMIT_AS,
+     .limit_bytes = 16 << 20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrixTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : info.param.name)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace orbisk
+
+namespace orbisk {
+namespace {
+
+// A list file another program changes while it loads: what was read is sorted, nothing crashes.
+class ChangingListTest : public ::testing::Test {
+ protected:
+  ChangingListTest() {
+    InitRunState(state_, dir_ / "orbisk");
+    for (int i = 0; i < 1'500'000; ++i) lines_.push_back(std::to_string(100'000'000 + i) + ";pass");
+    std::string list;
+    for (const auto& line : lines_) list += line + "\r\n";
+    settings_.ListFileName = dir_.Write("list.txt", list);
+    settings_.category = Category::Mirrors;
+    settings_.Fast = false;
+  }
+  // Every line of good.txt and bad.txt together, sorted: these lists are sorted already.
+  std::vector<std::string> Written() const {
+    std::vector<std::string> written;
+    for (const char* name : {"good.txt", "bad.txt"}) {
+      const std::string bytes = ReadBytes(dir_ / "Result" / name);
+      for (std::size_t at = 0; at < bytes.size();) {
+        const auto end = bytes.find("\r\n", at);
+        written.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+      }
+    }
+    std::sort(written.begin(), written.end());
+    return written;
+  }
+
+  TempDir dir_;
+  RunState state_;
+  RunSettings settings_;
+  RecordingSink sink_;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(ChangingListTest, AFileThatShrinksLoadsWhatWasRead) {
+  sink_.on_process = [&](int n) {
+    if (n == 10) std::filesystem::resize_file(settings_.ListFileName, 1000);
+  };
+  ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
+  const auto written = Written();
+  ASSERT_GT(written.size(), 0u);
+  ASSERT_LT(written.size(), lines_.size());
+  // Whole lines up to where the reading stopped; the last one may be cut short.
+  for (std::size_t i = 0; i + 1 < written.size(); ++i) ASSERT_EQ(written[i], lines_[i]);
+  EXPECT_EQ(lines_[written.size() - 1].rfind(written.back(), 0), 0u) << written.back();
+}
+
+TEST_F(ChangingListTest, AFileThatDisappearsLoadsWhole) {
+  sink_.on_process = [&](int n) {
+    if (n == 10) std::filesystem::remove(settings_.ListFileName);
+  };
+  ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
+  EXPECT_EQ(Written(), lines_);
+}
+
+}  // namespace
+}  // namespace orbisk
