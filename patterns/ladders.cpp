@@ -8,8 +8,13 @@
 namespace orbisk {
 namespace {
 
-bool Contains(std::string_view text, std::string_view window) {
-  return text.find(window) != std::string_view::npos;
+// Of all the windows of `ladder` that are `length` long, only the one starting at `start` can
+// stand at the front of `text`; looking up that one window per position replaces searching the
+// whole number once per window. Near the ladder's end the window comes out short and never equals
+// the `length` bytes of `text`.
+bool StartsWithWindow(std::string_view text, std::string_view ladder, std::size_t start,
+                      std::size_t length) {
+  return text.substr(0, length) == ladder.substr(start, length);
 }
 
 // Each run of equal bytes leaves one byte; nothing is converted yet.
@@ -24,8 +29,12 @@ std::string Collapse(std::string_view text) {
 }  // namespace
 
 bool HasLadder(std::string_view text, std::size_t n) {
-  for (std::size_t p = 0; p + n <= LadderUp.size(); ++p) {
-    if (Contains(text, LadderUp.substr(p, n)) || Contains(text, LadderDown.substr(p, n))) {
+  for (std::size_t i = 0; i + n <= text.size(); ++i) {
+    const char c = text[i];
+    if (c < '1' || c > '9') continue;
+    const std::string_view rest = text.substr(i);
+    if (StartsWithWindow(rest, LadderUp, c - '1', n) ||
+        StartsWithWindow(rest, LadderDown, '9' - c, n)) {
       return true;
     }
   }
@@ -34,9 +43,13 @@ bool HasLadder(std::string_view text, std::size_t n) {
 
 bool HasDoubleLadder(std::string_view text) {
   constexpr std::size_t kWindow = 6;
-  for (std::size_t p = 0; p + kWindow <= DoubleLadderUp.size(); p += 2) {
-    if (Contains(text, DoubleLadderUp.substr(p, kWindow)) ||
-        Contains(text, DoubleLadderDown.substr(p, kWindow))) {
+  for (std::size_t i = 0; i + kWindow <= text.size(); ++i) {
+    const char c = text[i];
+    if (c < '1' || c > '9') continue;
+    // Windows start on a pair, so the one starting with c starts at c's first copy.
+    const std::string_view rest = text.substr(i);
+    if (StartsWithWindow(rest, DoubleLadderUp, 2 * (c - '1'), kWindow) ||
+        StartsWithWindow(rest, DoubleLadderDown, 2 * ('9' - c), kWindow)) {
       return true;
     }
   }

@@ -4,8 +4,12 @@
 namespace orbisk {
 
 bool HasRepeatRun(std::string_view text, std::size_t n) {
-  for (std::string_view run : RepeatTable.at(n - 2)) {
-    if (text.find(run) != std::string_view::npos) return true;
+  const auto& runs = RepeatTable.at(n - 2);
+  // Only the run of the digit that stands at a position can start there, so one comparison per
+  // position replaces searching the whole number once per digit.
+  for (std::size_t i = 0; i + n <= text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9' && text.substr(i, n) == runs[c - '0']) return true;
   }
   return false;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 
 #include "digit_value.h"
@@ -103,6 +104,61 @@ TEST(LaddersTest, LongNumbersAreExaminedWhole) {
   EXPECT_THROW(IsFullLadder(ones + "2a"), ConversionError);
   EXPECT_TRUE(HasLadder(ones + "456789", 6));
   EXPECT_TRUE(HasDoubleLadder(ones + "223344"));
+}
+
+// The search looks up one window per position; the plain way searches the number for every window.
+bool ContainsAnyWindow(std::string_view text, std::string_view ladder, std::size_t length,
+                       std::size_t step) {
+  for (std::size_t p = 0; p + length <= ladder.size(); p += step) {
+    if (text.find(ladder.substr(p, length)) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// A random walk over bytes: mostly repeats and steps of one, so that ladders and double ladders
+// turn up often, with a jump to any digit or to a non-digit now and then.
+std::string RandomNumber(std::mt19937& random) {
+  std::string text;
+  char c = '5';
+  for (std::size_t length = random() % 16; text.size() < length;) {
+    switch (random() % 6) {
+      case 0:
+      case 1:
+        break;
+      case 2:
+        ++c;
+        break;
+      case 3:
+        --c;
+        break;
+      default:
+        c = "0123456789a;"[random() % 12];
+    }
+    text += c;
+  }
+  return text;
+}
+
+TEST(LaddersTest, WindowSearchesAgreeWithSearchingForEveryWindow) {
+  std::mt19937 random(20261216);
+  std::size_t ladders = 0;
+  std::size_t double_ladders = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const std::string text = RandomNumber(random);
+    for (std::size_t n = 3; n <= 6; ++n) {
+      const bool expected =
+          ContainsAnyWindow(text, LadderUp, n, 1) || ContainsAnyWindow(text, LadderDown, n, 1);
+      ASSERT_EQ(HasLadder(text, n), expected) << '"' << text << "\" n=" << n;
+      ladders += expected;
+    }
+    const bool expected = ContainsAnyWindow(text, DoubleLadderUp, 6, 2) ||
+                          ContainsAnyWindow(text, DoubleLadderDown, 6, 2);
+    ASSERT_EQ(HasDoubleLadder(text), expected) << '"' << text << '"';
+    double_ladders += expected;
+  }
+  // Agreement on numbers that hold no ladder would prove nothing.
+  EXPECT_GT(ladders, 1000u);
+  EXPECT_GT(double_ladders, 100u);
 }
 
 TEST(LaddersTest, IndexOutsideTheTableTestsNothing) {

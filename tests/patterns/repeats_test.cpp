@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,28 @@ TEST(RepeatsTest, TableHoldsEachDigitWrittenNTimesByRowAndColumn) {
       EXPECT_EQ(RepeatTable[n - 2][digit - '0'], std::string(n, digit)) << n << " " << digit;
     }
   }
+}
+
+TEST(RepeatsTest, RunSearchAgreesWithSearchingForEveryDigitsRun) {
+  std::mt19937 random(20261216);
+  std::size_t found = 0;
+  for (int k = 0; k < 20000; ++k) {
+    // Each byte repeats the one before it half of the time, so runs of every length turn up.
+    std::string text;
+    for (std::size_t length = random() % 16; text.size() < length;) {
+      text += !text.empty() && random() % 2 == 0 ? text.back() : "0123456789aa"[random() % 12];
+    }
+    for (std::size_t n = 2; n <= 6; ++n) {
+      bool expected = false;
+      for (std::string_view run : RepeatTable[n - 2]) {
+        expected = expected || text.find(run) != std::string::npos;
+      }
+      ASSERT_EQ(HasRepeatRun(text, n), expected) << '"' << text << "\" n=" << n;
+      found += expected;
+    }
+  }
+  // Agreement on numbers that hold no run would prove nothing.
+  EXPECT_GT(found, 1000u);
 }
 
 TEST(RepeatsTest, RunLengthOutsideTheTableIsRefused) {
