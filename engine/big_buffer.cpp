@@ -12,6 +12,8 @@
 #endif
 
 namespace orbisk {
+
+#if defined(__linux__)
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -19,6 +21,7 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
 }  // namespace
+#endif
 
 BigBuffer::BigBuffer(BigBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
