@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,9 +80,9 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::fixClientSize() {
-  constexpr int kClientWidth = 479;
-  constexpr int kClientHeight = 555;  // below the menu bar, status bar included
-  setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+  // The client area, 479 × 555 below the menu bar, is the options and output above the status bar.
+  centralWidget()->setFixedSize(479, 555 - StatusBar1->height());
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -38,11 +38,15 @@ void TForm1::setUpKeyboardAndNames() {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   // Enter that no control takes presses Start (keyPressEvent); on a focused button it presses
-  // that button. Escape presses Stop, which is visible only while a run goes on.
+  // that button. Escape presses Stop while a run goes on.
   Button1->setDefault(true);
   Button2->setAutoDefault(true);
   Button3->setAutoDefault(true);
-  Button2->setShortcut(QKeySequence(Qt::Key_Escape));
+  // A shortcut of the button itself would press it with a delay, after a short run has ended.
+  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(stop, &QShortcut::activated, this, [this] {
+    if (Panel3->isVisible()) Button2->click();
+  });
 
   auto* open_menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(open_menu, &QShortcut::activated, this, [this] {
