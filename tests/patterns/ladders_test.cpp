@@ -39,11 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LadderCase{"12345", {T, T, T, F, F, T}}, LadderCase{"98765", {T, T, T, F, F, T}},
         LadderCase{"1234567", {T, T, T, T, F, T}}, LadderCase{"5551237", {T, F, F, F, F, F}},
-        // 0 is in no window, but counts in the full ladder
+        // 0 is in no window, and 9 to 0 is no step of the full ladder
         LadderCase{"7890123", {T, F, F, F, F, F}}, LadderCase{"8901234", {T, T, F, F, F, F}},
         LadderCase{"5112233", {F, F, F, F, T, F}}, LadderCase{"5998877", {F, F, F, F, T, F}},
         // double-ladder windows start on a pair
         LadderCase{"5122334", {F, F, F, F, F, F}}, LadderCase{"11223344", {F, F, F, F, T, T}},
+        // the full ladder counts 0 like any digit
         LadderCase{"0011223", {F, F, F, F, F, T}}, LadderCase{"3332100", {T, F, F, F, F, T}},
         LadderCase{"55566666", {F, F, F, F, F, T}}, LadderCase{"77777", {F, F, F, F, F, F}},
         LadderCase{"12121", {F, F, F, F, F, F}}, LadderCase{"987654321", {T, T, T, T, F, T}},
