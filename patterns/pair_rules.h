@@ -6,6 +6,7 @@
 
 namespace orbisk {
 
+// A pair rule gives the same result whichever of the two numbers comes first.
 using PairRule = bool (*)(std::string_view first, std::string_view second);
 
 // Equal lengths and at most one differing position; identical numbers included.
@@ -15,7 +16,11 @@ bool IsClassicPair(std::string_view first, std::string_view second);
 // character repeated and the second another, with that stretch at least two long.
 bool IsProPair(std::string_view first, std::string_view second);
 
+// Equal lengths and exactly two differing positions, each holding the other's character: one
+// number is the other with two of its characters swapped.
+bool IsExpertPair(std::string_view first, std::string_view second);
+
 // Items of the pair drop-down: "Classic", "Pro", "Expert".
-inline constexpr std::array<PairRule, 2> PairVariants = {IsClassicPair, IsProPair};
+inline constexpr std::array<PairRule, 3> PairVariants = {IsClassicPair, IsProPair, IsExpertPair};
 
 }  // namespace orbisk
