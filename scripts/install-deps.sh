@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need; does nothing when all are there.
+# Installs the Debian packages a task needs; does nothing when they are all there.
+# usage: scripts/install-deps.sh [GROUP...]   (default: build)
+#   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
+#   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
+#   bench  GNU time, for the whole-run benchmarks
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build make
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
-)
+packages=()
+for group in "${@:-build}"; do
+  case "$group" in
+    build)
+      packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev
+                 libgtest-dev libgmock-dev libbenchmark-dev
+                 fonts-liberation2 fonts-dejavu-core) ;;
+    fuzz)
+      packages+=(clang libclang-rt-14-dev) ;;
+    bench)
+      packages+=(time) ;;
+    *)
+      echo "unknown group: $group" >&2
+      exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,63 @@
+// Fuzzes every number test on arbitrary bytes, checking what must hold whatever the number.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "digit_value.h"
+#include "digit_variety.h"
+#include "ladders.h"
+#include "mask.h"
+#include "mirrors.h"
+#include "repeats.h"
+#include "variants.h"
+
+namespace {
+
+// Tests that give digit values may only ever fail with the conversion error.
+template <class Test>
+void Call(Test test) {
+  try {
+    test();
+  } catch (const orbisk::ConversionError&) {
+  }
+}
+
+bool DigitsOnly(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string number(reinterpret_cast<const char*>(data), size);
+  const std::string reversed(number.rbegin(), number.rend());
+
+  if (orbisk::IsMirror(number) != orbisk::IsMirror(reversed)) std::abort();
+  if (orbisk::IsMirror(number) && orbisk::IsPseudoMirror(number)) std::abort();
+  const auto distinct = orbisk::CountDistinctDigits(number);
+  if (distinct > 10) std::abort();
+  // A longer ladder or run holds every shorter one.
+  if (orbisk::HasLadder(number, 6) && !orbisk::HasLadder(number, 3)) std::abort();
+  if (orbisk::HasRepeatRun(number, 6) && !orbisk::HasRepeatRun(number, 2)) std::abort();
+
+  for (orbisk::Category category : orbisk::kCategories) {
+    for (int index = -1; index <= 7; ++index) {
+      if (const auto test = orbisk::VariantTest(category, index)) {
+        Call([&] { test(number); });
+      }
+    }
+  }
+  Call([&] {
+    if (!orbisk::IsFullLadder(number) || number.empty()) return;
+    if (!DigitsOnly(number)) std::abort();  // a full ladder converts every character it keeps
+  });
+
+  // A mask of digits alone matches exactly the number it spells.
+  std::string digits;
+  std::copy_if(number.begin(), number.end(), std::back_inserter(digits),
+               [](char c) { return c >= '0' && c <= '9'; });
+  const auto mask = orbisk::CompileMask(digits);
+  if (orbisk::MatchesMask(mask, number) != (number == digits)) std::abort();
+  return 0;
+}
