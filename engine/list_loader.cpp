@@ -17,6 +17,8 @@ namespace orbisk {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{16} << 20;
+// Entries are numbered in 32 bits wherever results refer to them.
+constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
 
 struct FileCloser {
@@ -55,6 +57,7 @@ class ListLoader {
   }
 
   LoadEnd Load(const std::filesystem::path& file) {
+    file_ = &file;
     sink_.SetPhaseText("Загрузка");
     sink_.SetCounterText("0");
     if (NoSuchFile(file)) {
@@ -153,6 +156,10 @@ class ListLoader {
     write_ = line_start_;
     if (number_end - line_start_ < kMinNumberLength) return true;
     if (!state_.Running) return false;
+    if (state_.LoadedCount == kMaxEntries) {
+      throw FileError("Cannot load more than 4294967295 lines of", *file_,
+                      std::make_error_code(std::errc::value_too_large));
+    }
     list_.starts_.push_back(line_start_);
     line_start_ = write_ = end;
     ++state_.LoadedCount;
@@ -169,6 +176,7 @@ class ListLoader {
   NumberList& list_;
   ProgressSink& sink_;
   const int interval_;
+  const std::filesystem::path* file_ = nullptr;
   std::size_t read_ = 0;           // raw bytes consumed
   std::size_t write_ = 0;          // packed bytes, the current line's so far included
   std::size_t line_start_ = 0;     // where the current line starts in the packed text
