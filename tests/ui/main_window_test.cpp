@@ -349,6 +349,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(chain, expected);
   }
 
+  void f10OpensTheMainMenu() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QTest::keyClick(f.form.ComboBox1, Qt::Key_F10);
+    QCOMPARE(f.form.MainMenu1->activeAction(), f.form.N1->menuAction());
+    f.form.N1->hide();
+  }
+
   // Every caption is shown whole in the fixed layout with the window font.
   void captionsFit() {
     WindowFixture f;

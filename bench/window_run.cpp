@@ -1,0 +1,135 @@
+// Whole runs in the main window, started with a click on Start, against orbisk-cli on the same
+// list. usage: window_run [LINES] [RUNS] [ORBISK_CLI]; prints a Markdown table of median seconds.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "main_window.h"
+#include "result_model.h"
+#include "window_look.h"
+
+namespace {
+
+// `lines` numbers of 6 to 9 digits with a tail; about one in ten a mirror, or every one of them.
+void WriteList(const QString& path, int lines, bool all_mirrors) {
+  std::mt19937_64 random(20261216);
+  std::string text;
+  for (int i = 0; i < lines; ++i) {
+    const int length = 6 + static_cast<int>(random() % 4);
+    std::string number(length, '0');
+    number[0] = static_cast<char>('1' + random() % 9);
+    for (int k = 1; k < length; ++k) number[k] = static_cast<char>('0' + random() % 10);
+    if (all_mirrors || random() % 10 == 0) {
+      for (int k = 0; k < length / 2; ++k) number[length - 1 - k] = number[k];
+    }
+    text += number + ";pass" + std::to_string(i % 977) + "\r\n";
+  }
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+double Median(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+double Seconds(const std::function<void()>& job) {
+  QElapsedTimer timer;
+  timer.start();
+  job();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+struct WindowRun {
+  double run;    // the click on Start until it returns
+  double paint;  // then until the view has laid out and painted the rows
+  int rows;
+};
+
+WindowRun RunInWindow(const QString& list, const QString& out, bool fast, bool show_rows) {
+  orbisk::ui::TForm1 form;
+  form.State().ResultDir = QFile::encodeName(out).toStdString();
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
+  form.Edit2->setText(list);
+  form.RadioButton4->setChecked(true);
+  (fast ? form.RadioButton11 : form.RadioButton10)->setChecked(true);
+  form.CheckBox1->setChecked(show_rows);
+  WindowRun result{};
+  result.run = Seconds([&] { form.Button1->click(); });
+  result.paint = Seconds([&] { form.ListView1->viewport()->repaint(); });
+  result.rows = form.ResultRows()->rowCount();
+  return result;
+}
+
+double RunCli(const QString& cli, const QString& list, const QString& out, bool fast) {
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return Seconds([&] {
+    process.start(
+        cli, {QStringLiteral("--category"), QStringLiteral("mirrors"), QStringLiteral("--speed"),
+              fast ? QStringLiteral("fast") : QStringLiteral("normal"), QStringLiteral("--out"),
+              out, list});
+    process.waitForFinished(-1);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  orbisk::ui::UseWindowStyle();
+  const QStringList args = QCoreApplication::arguments();
+  const int lines = args.size() > 1 ? args[1].toInt() : 1000000;
+  const int runs = args.size() > 2 ? args[2].toInt() : 5;
+  const QString cli = args.size() > 3 ? args[3] : QStringLiteral("cli/orbisk-cli");
+
+  QTemporaryDir work;
+  const QString out = work.filePath(QStringLiteral("out"));
+  QDir().mkpath(out);
+  const QString realistic = work.filePath(QStringLiteral("list.txt"));
+  const QString mirrors = work.filePath(QStringLiteral("mirrors.txt"));
+  WriteList(realistic, lines, false);
+  WriteList(mirrors, lines, true);
+
+  std::printf("%d lines, mirrors \"Classic\", %d runs each, median seconds\n\n", lines, runs);
+  std::printf(
+      "| list | speed | rows | orbisk-cli | window, rows off | window, rows on | paint |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  for (const QString& list : {realistic, mirrors}) {
+    for (const bool fast : {true, false}) {
+      std::vector<double> cli_s, off_s, on_s, paint_s;
+      int rows = 0;
+      for (int k = 0; k < runs; ++k) {
+        cli_s.push_back(RunCli(cli, list, out, fast));
+        off_s.push_back(RunInWindow(list, out, fast, false).run);
+        const WindowRun on = RunInWindow(list, out, fast, true);
+        on_s.push_back(on.run);
+        paint_s.push_back(on.paint);
+        rows = on.rows;
+      }
+      std::printf("| %s | %s | %d | %.3f | %.3f | %.3f | %.3f |\n",
+                  list == realistic ? "one in ten a mirror" : "every line a mirror",
+                  fast ? "Fast" : "Normal", rows, Median(cli_s), Median(off_s), Median(on_s),
+                  Median(paint_s));
+    }
+  }
+  return 0;
+}
