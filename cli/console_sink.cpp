@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "console_text.h"
+
 #if defined(_WIN32)
 #include <io.h>
 #define isatty _isatty
@@ -61,8 +63,7 @@ void ConsoleSink::ProcessMessages() {
 
 void ConsoleSink::PrintLine(std::string_view text) {
   ClearBar();
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fputc('\n', stderr);
+  WriteText(stderr, std::string(text) + "\n");
 }
 
 void ConsoleSink::DrawBar() {
@@ -72,13 +73,13 @@ void ConsoleSink::DrawBar() {
   std::string line = "\r[";
   for (int k = 0; k < kBarWidth; ++k) line += k < filled ? '#' : ' ';
   line += "] " + phase_ + " " + counter_ + "\x1b[K";
-  std::fputs(line.c_str(), stderr);
+  WriteText(stderr, line);
   bar_shown_ = true;
 }
 
 void ConsoleSink::ClearBar() {
   if (!bar_shown_) return;
-  std::fputs("\r\x1b[K", stderr);
+  WriteText(stderr, "\r\x1b[K");
   bar_shown_ = false;
 }
 

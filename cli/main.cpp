@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "console_sink.h"
+#include "console_text.h"
 #include "options.h"
+#include "program_args.h"
 #include "program_file.h"
 #include "run_search.h"
 
@@ -33,15 +35,17 @@ int ExitStatusOf(const orbisk::RunOutcome& outcome) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = orbisk::ParseOptions(argc, argv);
+  orbisk::UseBinaryStreams();
+  const orbisk::ProgramArgs args(argc, argv);
+  auto parsed = orbisk::ParseOptions(args.argc(), args.argv());
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "orbisk-cli: %s\n%s", error->c_str(), orbisk::kUsage);
+    orbisk::WriteText(stderr, "orbisk-cli: " + *error + "\n" + orbisk::kUsage);
     return kUsage;
   }
   auto& options = std::get<orbisk::CliOptions>(parsed);
 
   orbisk::RunState state;
-  orbisk::InitRunState(state, orbisk::ProgramFile(argv[0]));
+  orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
   if (!options.out_dir.empty()) {
     state.ResultDir = options.out_dir;
     std::error_code ignored;

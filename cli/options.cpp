@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cp1251.h"
+#include "utf8_path.h"
 
 namespace orbisk {
 namespace {
@@ -63,14 +64,14 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
         if (*text != "normal" && *text != "fast") return "--speed is normal or fast";
         options.settings.Fast = *text == "fast";
       } else if (arg == "--out") {
-        options.out_dir = std::filesystem::path(*text);
+        options.out_dir = Utf8Path(*text);
       } else {
         return "unknown option " + std::string(arg);
       }
       continue;
     }
     if (list) return "more than one list file";
-    list = std::filesystem::path(arg);
+    list = Utf8Path(arg);
   }
   if (!category) return "--category is required";
   const bool generating = options.settings.mode == Mode::Generator;

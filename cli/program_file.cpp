@@ -2,13 +2,37 @@
 
 #include <system_error>
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+#endif
+
+#include "utf8_path.h"
+
 namespace orbisk {
 
 std::filesystem::path ProgramFile(const char* argv0) {
   std::error_code ec;
+#if defined(_WIN32)
+  // The call cuts a long name short without saying so, other than by filling the whole buffer.
+  std::wstring name(MAX_PATH, L'\0');
+  DWORD length;
+  while ((length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()))) ==
+         name.size())
+    name.resize(name.size() * 2);
+  if (length != 0) {
+    name.resize(length);
+    return name;
+  }
+#else
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) return self;
-  return std::filesystem::absolute(argv0, ec);
+#endif
+  return std::filesystem::absolute(Utf8Path(argv0), ec);
 }
 
 }  // namespace orbisk

@@ -8,6 +8,13 @@
 
 #include "run_errors.h"
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace orbisk {
 namespace {
 
@@ -31,6 +38,47 @@ int RefusalToReplace(const std::filesystem::path& path) {
   const auto writable = perms::owner_write | perms::group_write | perms::others_write;
   return (status.permissions() & writable) == perms::none ? EACCES : 0;
 }
+
+#if defined(_WIN32)
+
+// Windows' own words for its error codes, in UTF-8: the narrow FormatMessageA would give them in
+// the ANSI code page.
+class WindowsErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "windows"; }
+  std::string message(int code) const override {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0) return "Windows error " + std::to_string(code);
+    std::wstring_view words(text, length);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
+                              words.back() == L' ' || words.back() == L'.'))
+      words.remove_suffix(1);
+    const auto utf8 = std::filesystem::path(words).u8string();
+    LocalFree(text);
+    return std::string(utf8.begin(), utf8.end());
+  }
+};
+
+// Replaces `to` in one step; with WRITE_THROUGH the call returns only once the move is on disk.
+std::error_code MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  static const WindowsErrorCategory windows_errors;
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return {};
+  return {static_cast<int>(GetLastError()), windows_errors};
+}
+
+#else
+
+std::error_code MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  return ec;
+}
+
+#endif
 
 }  // namespace
 
@@ -80,9 +128,7 @@ void ResultFile::Commit() {
     std::filesystem::remove(temporary_, ignored);
     Fail("Cannot write file", error);
   }
-  std::error_code ec;
-  std::filesystem::rename(temporary_, path_, ec);
-  if (ec) {
+  if (const std::error_code ec = MoveOver(temporary_, path_)) {
     std::error_code ignored;
     std::filesystem::remove(temporary_, ignored);
     throw FileError("Cannot create file", path_, ec);

@@ -12,8 +12,15 @@ namespace orbisk {
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view what_failed, const std::filesystem::path& file, std::error_code reason)
-      : std::runtime_error(std::string(what_failed) + " \"" + file.string() + "\": " +
-                           reason.message()) {}
+      : std::runtime_error(std::string(what_failed) + " \"" + Utf8Name(file) +
+                           "\": " + reason.message()) {}
+
+ private:
+  // UTF-8 on every system: string() gives the ANSI code page on Windows with some compilers.
+  static std::string Utf8Name(const std::filesystem::path& file) {
+    const auto name = file.u8string();
+    return std::string(name.begin(), name.end());
+  }
 };
 
 }  // namespace orbisk

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
-
 #include "file_bytes.h"
+#include "process_runner.h"
 
 namespace orbisk {
 namespace {
 
 using testing::ReadBytes;
 using testing::TempDir;
+using testing::Utf8;
 
 struct CliRun {
   int status = -1;
@@ -23,30 +22,16 @@ struct CliRun {
   }
 };
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 class CliTest : public ::testing::Test {
  protected:
-  CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = Quote(ORBISK_CLI);
-    for (const auto& arg : args) command += " " + Quote(arg);
-    command += " 2>" + Quote((dir_ / "stderr").string());
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadBytes(dir_ / "stderr");
-    return run;
+  CliRun Cli(const std::vector<std::string>& args) { return CliAt(ORBISK_CLI, args); }
+  // Runs the program at `program`, a copy of orbisk-cli.
+  CliRun CliAt(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    const auto run = testing::RunProgram(program, args, dir_ / "stderr");
+    return {run.status, run.out, ReadBytes(dir_ / "stderr")};
   }
-  std::string List(std::string_view bytes) { return dir_.Write("list.txt", bytes).string(); }
-  std::string Out() const { return (dir_ / "out").string(); }
+  std::string List(std::string_view bytes) { return Utf8(dir_.Write("list.txt", bytes)); }
+  std::string Out() const { return Utf8(dir_ / "out"); }
   std::string Good() const { return ReadBytes(dir_ / "out" / "good.txt"); }
   std::string Bad() const { return ReadBytes(dir_ / "out" / "bad.txt"); }
 
@@ -162,6 +147,83 @@ TEST_F(CliTest, DefaultOutputIsTheResultFolderBesideTheProgram) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadBytes(program_dir / "Result" / "good.txt"), "45654;q\r\n");
 }
+
+// Names reach the program as UTF-16 on Windows and as bytes elsewhere; a narrow code page on the
+// way turns Cyrillic letters into question marks.
+TEST_F(CliTest, ListAndOutFolderNamedInCyrillicWithSpaces) {
+  const auto folder = dir_.path() / u8"Мои списки";
+  std::filesystem::create_directory(folder);
+  const auto list = folder / u8"номера на продажу.txt";
+  testing::WriteBytes(list, "12321;a\r\n12345;b\n");
+  const auto out = dir_.path() / u8"Результат поиска";
+  const auto run = Cli({"--category", "mirrors", "--out", Utf8(out), Utf8(list)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FILE_BYTES(out / "good.txt", "12321;a\r\n");
+  EXPECT_FILE_BYTES(out / "bad.txt", "12345;b\r\n");
+}
+
+TEST_F(CliTest, FileErrorNamesTheFileInUtf8) {
+  const auto not_a_folder = dir_.path() / u8"не папка";
+  testing::WriteBytes(not_a_folder, "");
+  const auto out = not_a_folder / "x";
+  const auto run = Cli({"--category", "mirrors", "--out", Utf8(out), List("12321\n")});
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.LastLine().find("\"" + Utf8(out / "good.txt") + "\": "), std::string::npos)
+      << run.err;
+}
+
+TEST_F(CliTest, ResultFolderLiesBesideTheProgramWhereverItIsCopied) {
+  const auto folder = dir_.path() / u8"Программа ICQ";
+  std::filesystem::create_directory(folder);
+  const auto program = folder / std::filesystem::path(ORBISK_CLI).filename();
+  std::filesystem::copy_file(ORBISK_CLI, program);
+  const auto run = CliAt(program, {"--category", "mirrors", List("45654;q\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FILE_BYTES(folder / "Result" / "good.txt", "45654;q\r\n");
+}
+
+#if defined(_WIN32)
+
+// An editor or a spreadsheet holding good.txt open without sharing it.
+TEST_F(CliTest, HeldResultFileExitsFiveNamingItAndKeepsThePreviousFiles) {
+  ASSERT_EQ(Cli({"--category", "mirrors", "--out", Out(), List("12321;old\n12345;old\n")}).status,
+            0);
+  const auto good = dir_ / "out" / "good.txt";
+  HANDLE held = CreateFileW(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto run = Cli({"--category", "mirrors", "--out", Out(), List("45654;new\n45678;new\n")});
+  CloseHandle(held);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.LastLine().find("\"" + Utf8(good) + "\": "), std::string::npos) << run.err;
+  EXPECT_EQ(Good(), "12321;old\r\n");
+  EXPECT_EQ(Bad(), "12345;old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 2);
+}
+
+// A console shows UTF-16 text: UTF-8 bytes written to it as they are come out in its code page as
+// letters of another alphabet.
+TEST_F(CliTest, StatusTextsReadRightInAConsole) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE screen =
+      CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inherit, CONSOLE_TEXTMODE_BUFFER, nullptr);
+  ASSERT_NE(screen, INVALID_HANDLE_VALUE)
+      << "needs a console: run from a terminal (make test-windows gives Wine one)";
+  const auto run = testing::RunProgram(
+      ORBISK_CLI, {"--category", "mirrors", "--out", Out(), List("12321\n12345\n")}, screen);
+  EXPECT_EQ(run.status, 0);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(screen, &info);
+  std::wstring shown(static_cast<std::size_t>(info.dwSize.X) * (info.dwCursorPosition.Y + 1), L' ');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(screen, shown.data(), static_cast<DWORD>(shown.size()), COORD{0, 0},
+                              &read);
+  CloseHandle(screen);
+  EXPECT_NE(shown.find(L"Загружено 2 номеров"), std::wstring::npos) << Utf8(shown);
+  EXPECT_NE(shown.find(L"Найдено 1 номеров"), std::wstring::npos) << Utf8(shown);
+}
+
+#endif
 
 }  // namespace
 }  // namespace orbisk

@@ -4,6 +4,13 @@
 #include "result_file.h"
 #include "run_errors.h"
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace orbisk {
 namespace {
 
@@ -46,6 +53,47 @@ TEST(ResultFileTest, MissingFolderThrowsNamingTheFile) {
     EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos);
   }
 }
+
+// Windows' plain rename refuses to replace an existing file; the result files are replaced on
+// every run.
+TEST(ResultFileTest, CommitReplacesThePreviousFile) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt", "old\r\n");
+  ResultFile file(dir / "good.txt");
+  file.Append("new");
+  file.Commit();
+  EXPECT_FILE_BYTES(dir / "good.txt", "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+#if defined(_WIN32)
+
+// An editor or a spreadsheet holding the file open without sharing it.
+TEST(ResultFileTest, FileHeldByAnotherProgramThrowsNamingItAndStaysAsItWas) {
+  TempDir dir;
+  const auto good = dir.path() / u8"Результат" / "good.txt";
+  std::filesystem::create_directory(good.parent_path());
+  testing::WriteBytes(good, "old\r\n");
+  HANDLE held = CreateFileW(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::string message;
+  try {
+    ResultFile file(good);
+    file.Append("new");
+    file.Commit();
+  } catch (const FileError& e) {
+    message = e.what();
+  }
+  CloseHandle(held);
+  const auto name = good.u8string();
+  const std::string expected = "Cannot create file \"" + std::string(name.begin(), name.end());
+  EXPECT_EQ(message.rfind(expected + "\": ", 0), 0) << message;
+  EXPECT_GT(message.size(), message.rfind(": ") + 2) << "no reason given";
+  EXPECT_FILE_BYTES(good, "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(good.parent_path()), {}), 1);
+}
+
+#endif
 
 }  // namespace
 }  // namespace orbisk

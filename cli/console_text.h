@@ -1,0 +1,18 @@
+// Text for the person at the terminal: UTF-8 everywhere, UTF-16 where a Windows console shows it.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace orbisk {
+
+// Writes UTF-8 `text` to `stream`. A Windows console gets it through the wide console API, so it
+// reads right whatever the console's code page, with VT escapes turned on for the progress bar;
+// a file, a pipe or a POSIX terminal gets the bytes as they are.
+void WriteText(std::FILE* stream, std::string_view text);
+
+// Makes the C streams pass LF through as it is: Windows' text mode would write CR LF and make
+// redirected output differ from other systems'.
+void UseBinaryStreams();
+
+}  // namespace orbisk
