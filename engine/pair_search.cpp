@@ -1,31 +1,65 @@
+// The pair search: an index of the list finds the pairs, which are then handed out in list order.
 #include "pair_search.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "classic_pairs.h"
+#include "distinct_numbers.h"
+#include "expert_pairs.h"
 #include "pair_rules.h"
+#include "pair_table.h"
+#include "pro_pairs.h"
+#include "search_pauses.h"
 
 namespace orbisk {
+namespace {
+
+// The index of each drop-down item, in the order of PairVariants.
+constexpr std::array<DistinctPairFinder, 3> kPairFinders = {FindClassicPairs, FindProPairs,
+                                                            FindExpertPairs};
+static_assert(kPairFinders.size() == PairVariants.size());
+
+// Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
+// index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
+bool FilePairs(const RunState& state, ProgressSink& sink, std::size_t variant, PairTable& table) {
+  SearchPauses pauses(state, sink);
+  DistinctNumbers numbers;
+  if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), pauses)) {
+    return false;
+  }
+  DistinctPairs pairs;
+  if (!kPairFinders[variant](numbers, pauses, pairs)) return false;
+  return table.Build(numbers, pairs, PairVariants[variant], pauses);
+}
+
+// Hands the pairs out as testing every pair in list order would find them: by first index, then
+// by second. False on Stop.
+bool AddPairs(RunState& state, ProgressSink& sink, const PairTable& table) {
+  const std::int64_t interval = 100 * state.SpeedFactor;
+  for (std::int64_t i = 0; i < state.LoadedCount; ++i) {
+    if (!state.Running) return false;
+    if (i % interval == 0) {
+      sink.SetBarPosition(i);
+      sink.SetCounterText(std::to_string(state.FoundCount));
+      sink.ProcessMessages();
+    }
+    for (const std::uint32_t j : table.PartnersOf(static_cast<std::size_t>(i))) {
+      state.GoodList.AddPair(static_cast<std::uint32_t>(i), j);
+      ++state.FoundCount;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool RunPairSearch(RunState& state, ProgressSink& sink, int variant) {
-  const std::int64_t n = state.LoadedCount;
-  const std::int64_t interval = 100 * state.SpeedFactor;
   if (variant >= 0 && static_cast<std::size_t>(variant) < PairVariants.size()) {
-    const PairRule rule = PairVariants[variant];
-    for (std::int64_t i = 0; i < n; ++i) {
-      if (!state.Running) return false;
-      const auto first = state.List.Number(i);
-      for (std::int64_t j = i + 1; j < n; ++j) {
-        if ((i + j) % interval == 0) {
-          sink.SetBarPosition(i);
-          sink.SetCounterText(std::to_string(state.FoundCount));
-          sink.ProcessMessages();
-        }
-        if (rule(first, state.List.Number(j))) {
-          state.GoodList.AddPair(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
-          ++state.FoundCount;
-        }
-      }
-    }
+    PairTable table;
+    if (!FilePairs(state, sink, static_cast<std::size_t>(variant), table)) return false;
+    if (!AddPairs(state, sink, table)) return false;
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " пар");
   return true;

@@ -1,0 +1,43 @@
+// The distinct numbers of a loaded list, each with the list indexes that hold it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "number_list.h"
+#include "search_pauses.h"
+
+namespace orbisk {
+
+struct DistinctNumber {
+  std::string_view number;  // the bytes, as the first entry holding it has them
+  std::uint64_t hash;       // HashBytes(number)
+  std::uint32_t first;      // where its holders start in DistinctNumbers::holders
+  std::uint32_t count;      // how many list entries hold it
+};
+
+// Pair rules compare bytes, so entries with equal numbers pair alike with everything else: the
+// index works on each number once and hands the result to every entry holding it.
+class DistinctNumbers {
+ public:
+  // Groups the first `count` numbers of `list` by their bytes, in the order of their first
+  // appearance, so that walking them in order walks the list's memory in order. False on Stop.
+  bool Collect(const NumberList& list, std::size_t count, SearchPauses& pauses);
+
+  std::size_t size() const { return numbers_.size(); }
+  const DistinctNumber& operator[](std::size_t id) const { return numbers_[id]; }
+  // The list indexes that hold number `id`, ascending.
+  std::span<const std::uint32_t> HoldersOf(std::size_t id) const {
+    return std::span(holders_).subspan(numbers_[id].first, numbers_[id].count);
+  }
+  // How many list entries there are in all.
+  std::size_t EntryCount() const { return holders_.size(); }
+
+ private:
+  std::vector<DistinctNumber> numbers_;
+  std::vector<std::uint32_t> holders_;
+};
+
+}  // namespace orbisk

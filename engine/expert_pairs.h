@@ -1,0 +1,11 @@
+// The index of the "Expert" rule: numbers one swap of two characters apart.
+#pragma once
+
+#include "distinct_pairs.h"
+
+namespace orbisk {
+
+// Finds the distinct numbers that are one swap apart. False on Stop.
+bool FindExpertPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs);
+
+}  // namespace orbisk
