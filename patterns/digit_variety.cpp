@@ -1,6 +1,8 @@
 // Digit variety: counting the different digits of a number and how they stand.
 #include "digit_variety.h"
 
+#include <bit>
+
 namespace orbisk {
 namespace {
 
@@ -11,13 +13,11 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::size_t CountDistinctDigits(std::string_view text) {
-  std::array<bool, 10> seen{};
+  unsigned seen = 0;  // bit d: the digit d occurs
   for (char c : text) {
-    if (IsDigit(c)) seen[c - '0'] = true;
+    if (IsDigit(c)) seen |= 1u << (c - '0');
   }
-  std::size_t count = 0;
-  for (bool digit_occurs : seen) count += digit_occurs ? 1 : 0;
-  return count;
+  return static_cast<std::size_t>(std::popcount(seen));
 }
 
 bool HasDigitBlocks(std::string_view text, std::size_t distinct) {

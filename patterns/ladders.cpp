@@ -8,13 +8,9 @@
 namespace orbisk {
 namespace {
 
-// Of all the windows of `ladder` that are `length` long, only the one starting at `start` can
-// stand at the front of `text`; looking up that one window per position replaces searching the
-// whole number once per window. Near the ladder's end the window comes out short and never equals
-// the `length` bytes of `text`.
-bool StartsWithWindow(std::string_view text, std::string_view ladder, std::size_t start,
-                      std::size_t length) {
-  return text.substr(0, length) == ladder.substr(start, length);
+// The digits the ladder strings are made of: 0 takes no part in a window.
+bool IsLadderDigit(char c) {
+  return c >= '1' && c <= '9';
 }
 
 // Each run of equal bytes leaves one byte; nothing is converted yet.
@@ -28,30 +24,36 @@ std::string Collapse(std::string_view text) {
 
 }  // namespace
 
+// A window of n characters of LadderUp is a run of n digits from 1 to 9, each one more than the
+// one before; of LadderDown, each one less. Counting both runs in one pass finds any window.
 bool HasLadder(std::string_view text, std::size_t n) {
-  for (std::size_t i = 0; i + n <= text.size(); ++i) {
-    const char c = text[i];
-    if (c < '1' || c > '9') continue;
-    const std::string_view rest = text.substr(i);
-    if (StartsWithWindow(rest, LadderUp, c - '1', n) ||
-        StartsWithWindow(rest, LadderDown, '9' - c, n)) {
-      return true;
+  std::size_t rising = 0;
+  std::size_t falling = 0;
+  char previous = '\0';
+  for (const char c : text) {
+    if (!IsLadderDigit(c)) {
+      rising = falling = 0;
+      continue;
     }
+    rising = rising > 0 && c == previous + 1 ? rising + 1 : 1;
+    falling = falling > 0 && c == previous - 1 ? falling + 1 : 1;
+    if (rising >= n || falling >= n) return true;
+    previous = c;
   }
   return false;
 }
 
+// A window of six of DoubleLadderUp or DoubleLadderDown from an odd position is three pairs of
+// ladder digits, each pair's digit one more (or each one less) than the pair's before it.
 bool HasDoubleLadder(std::string_view text) {
   constexpr std::size_t kWindow = 6;
   for (std::size_t i = 0; i + kWindow <= text.size(); ++i) {
-    const char c = text[i];
-    if (c < '1' || c > '9') continue;
-    // Windows start on a pair, so the one starting with c starts at c's first copy.
-    const std::string_view rest = text.substr(i);
-    if (StartsWithWindow(rest, DoubleLadderUp, 2 * (c - '1'), kWindow) ||
-        StartsWithWindow(rest, DoubleLadderDown, 2 * ('9' - c), kWindow)) {
-      return true;
-    }
+    const char a = text[i];
+    const char b = text[i + 2];
+    const char c = text[i + 4];
+    if (text[i + 1] != a || text[i + 3] != b || text[i + 5] != c) continue;
+    if (!IsLadderDigit(a) || !IsLadderDigit(c)) continue;
+    if ((b == a + 1 && c == b + 1) || (b == a - 1 && c == b - 1)) return true;
   }
   return false;
 }

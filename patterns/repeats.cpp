@@ -3,13 +3,20 @@
 
 namespace orbisk {
 
+// An entry of RepeatTable's row n stands in the text exactly where n equal digits stand in a row,
+// so counting runs of equal digits in one pass finds any of them.
 bool HasRepeatRun(std::string_view text, std::size_t n) {
-  const auto& runs = RepeatTable.at(n - 2);
-  // Only the run of the digit that stands at a position can start there, so one comparison per
-  // position replaces searching the whole number once per digit.
-  for (std::size_t i = 0; i + n <= text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9' && text.substr(i, n) == runs[c - '0']) return true;
+  RepeatTable.at(n - 2);  // the table has rows for 2 to 6 only
+  std::size_t run = 0;
+  char previous = '\0';
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      run = 0;
+      continue;
+    }
+    run = run > 0 && c == previous ? run + 1 : 1;
+    if (run >= n) return true;
+    previous = c;
   }
   return false;
 }
