@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run clean test-asan fuzz bench
+.PHONY: deps build test run clean test-asan fuzz bench test-windows
 
 deps:
 	bash scripts/install-deps.sh
@@ -46,3 +46,23 @@ fuzz:
 bench: build
 	bash scripts/install-deps.sh bench
 	bash bench/run_vs_grep.sh $(BENCH_ARGS)
+
+# The engine, orbisk-cli and their tests cross-built for 64-bit Windows and run under Wine, headless;
+# then orbisk-cli of both builds on the same lists, compared byte for byte. Wine gives a program a
+# console only when it starts from a terminal: script lends ctest one, and ctest's output goes on
+# to this make's own.
+WINDOWS_BUILD ?= build-windows
+WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix WINEDEBUG=-all DISPLAY= \
+  WINEDLLOVERRIDES=mscoree,mshtml=
+test-windows: deps
+	bash scripts/install-deps.sh windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_UI=OFF \
+	  -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init
+	cd $(WINDOWS_BUILD) && script -qec "ctest --output-on-failure -j $(JOBS) 1>&3 2>&3" /dev/null \
+	  3>&1 </dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target orbisk-cli make_list
+	bash tests/windows/compare_builds.sh $(BUILD) $(WINDOWS_BUILD)

@@ -4,6 +4,8 @@
 #   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
 #   bench  GNU time, for the whole-run benchmarks
+#   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources and 64-bit Wine,
+#            for `make test-windows`
 set -euo pipefail
 
 packages=()
@@ -17,6 +19,9 @@ for group in "${@:-build}"; do
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
       packages+=(time) ;;
+    windows)
+      # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
+      packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
     *)
       echo "unknown group: $group" >&2
       exit 2 ;;

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs orbisk-cli of a Linux build and of a Windows build (under Wine) on the same lists and
+# compares what they give byte for byte: good.txt, bad.txt, generated.txt, the rows, the status
+# lines and the exit status.
+# usage: tests/windows/compare_builds.sh LINUX_BUILD WINDOWS_BUILD
+set -euo pipefail
+
+linux_build=$(realpath "$1")
+windows_build=$(realpath "$2")
+linux_cli=$linux_build/cli/orbisk-cli
+windows_cli=$windows_build/cli/orbisk-cli.exe
+# Wine turns the arguments into UTF-16 from the locale's character set.
+export LC_ALL=C.UTF-8
+export WINEPREFIX=${WINEPREFIX:-$windows_build/wine-prefix} WINEDEBUG=-all DISPLAY=
+export WINEDLLOVERRIDES=mscoree,mshtml=
+
+work=$windows_build/compare
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+# What a port trips over: CR LF and LF mixed, a lone CR, Windows-1251 bytes in numbers and tails,
+# duplicates, short and empty lines, lines without ";", a long line, and a Ctrl+Z with text
+# behind it that must not be read.
+list="список номеров.txt"
+"$linux_build/bench/make_list" 40000 generated-list.txt 7
+{
+  printf '12321;a\r\n12345;b\n55555\r\n1234\n\n12\r321;t\r\n12a21;\xe0\xe1\xff\n12321;a\r\n'
+  printf '12\xe0\xff3;x\n777777;\xc0\xe1\xe2\r\n77;x\n%0300d\n  123;spaces\n123456;a;b;c\r\n' 7
+  cat generated-list.txt
+  printf '99999;z\x1a11111\r\n'
+} >"$list"
+# The pair search compares every two entries: a shorter list keeps it quick.
+pairs_list="пары.txt"
+head -c 60000 "$list" >"$pairs_list"
+
+passed=0
+failed=0
+
+# Runs both programs with the same arguments (--out and the rows handled here) and compares.
+compare() {
+  local name=$1
+  shift
+  local side cli status
+  for side in linux windows; do
+    mkdir -p "$side/$name"
+    if [ "$side" = linux ]; then cli=("$linux_cli"); else cli=(wine "$windows_cli"); fi
+    status=0
+    "${cli[@]}" "$@" --out "$side/$name" --rows >"$side/$name/rows" 2>"$side/$name/status" ||
+      status=$?
+    echo "$status" >"$side/$name/exit"
+  done
+  if diff -r linux/"$name" windows/"$name" >/dev/null; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "differs: $name ($*)"
+    diff -r linux/"$name" windows/"$name" | head -n 20 || true
+  fi
+}
+
+# Every variant a category offers: the Linux build says which are offered (usage error, 2, beyond).
+each_variant() {
+  local category=$1 list_file=$2 variant=0
+  while "$linux_cli" --category "$category" --variant "$variant" --out offered \
+    "$list_file" >/dev/null 2>&1 || [ $? -ne 2 ]; do
+    compare "$category-$variant" --category "$category" --variant "$variant" "$list_file"
+    variant=$((variant + 1))
+  done
+}
+
+for category in mirrors ladders variety repeats; do
+  each_variant "$category" "$list"
+done
+each_variant pairs "$pairs_list"
+compare mask-xyyyx --category mask --mask xyyyx "$list"
+compare mask-cyrillic --category mask --mask "хх-уу-хх" --speed fast "$list"
+compare combination-77 --category combination --combination 77 "$list"
+compare combination-cyrillic --category combination --combination ая "$list"
+compare generate-mirrors --generate 9990 1010101 --category mirrors
+compare generate-repeats --generate 100000 300000 --category repeats --variant 1
+compare missing-list --category mirrors "нет такого списка.txt"
+
+echo "compare_builds: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
