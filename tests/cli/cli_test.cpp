@@ -112,6 +112,15 @@ TEST_F(CliTest, PairsPrintThreeRowsAPairAndWriteNoFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
 }
 
+TEST_F(CliTest, PairsExpertPairsNumbersOneSwapApart) {
+  const auto run = Cli({"--category", "pairs", "--variant", "2", "--out", Out(), "--rows",
+                        List("123456;a\n123465\n223456\n153426\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "123456\n123465\n\n123456\n153426\n\n");
+  EXPECT_EQ(run.LastLine(), "Найдено 2 пар");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
+}
+
 TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
   const auto run = Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(),
                         "--rows"});
