@@ -3,11 +3,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,8 +40,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   fixClientSize();
   FormCreate();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   UpdateVariantLists();

@@ -35,7 +35,6 @@ class TForm1 : public QMainWindow {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
 
   // Creation: only the checked category's variant control is usable; the run state is set up.
   void FormCreate();

@@ -9,6 +9,9 @@
 namespace orbisk::ui {
 
 void TForm1::Button1Click() {
+  // Start stays enabled until the run locks the options, after its first pauses: a second click
+  // arriving in one of them must not begin a run inside the run.
+  if (in_run_) return;
   const RunSettings settings = ReadRunSettings();
   WindowSink sink(*this);
   in_run_ = true;

@@ -34,6 +34,19 @@ void ClickStart(TForm1& form) {
   QTest::mouseClick(form.Button1, Qt::LeftButton);
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shown;
+    return false;
+  }
+};
+
 // Enabled state of each named control, the main menu's top items as "N1" and "N2".
 std::map<QString, bool> EnabledStates(WindowFixture& f, const QStringList& names) {
   std::map<QString, bool> states;
@@ -220,6 +233,19 @@ class RunTest : public QObject {
     QCOMPARE(f.form.ResultRows()->rowCount(), 20);
     QVERIFY2(QFile::exists(f.ResultFile("good.txt")), "the run went on to its end");
     QVERIFY(!f.form.isVisible());
+  }
+
+  // Start is still enabled at the run's first pauses, before the lock.
+  void secondClickBeforeTheLockStartsNoRunInsideTheRun() {
+    WindowFixture f;
+    f.UseList(MirrorList(3, 3));
+    ClickRadio(f.form.RadioButton4);
+    ShowCounter progress_panel(f.form.Panel3);
+    AtRunPause pause([&] { return !f.form.Panel3->isVisible(); }, [&] { ClickStart(f.form); });
+    ClickStart(f.form);
+    QVERIFY(pause.fired());
+    QCOMPARE(progress_panel.shown, 1);
+    QCOMPARE(f.form.ResultRows()->rowCount(), 3);
   }
 
   void enterStartsARun() {
