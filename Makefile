@@ -60,7 +60,7 @@ test-windows: deps
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_UI=OFF \
 	  -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init
+	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init >/dev/null 2>&1
 	cd $(WINDOWS_BUILD) && script -qec "ctest --output-on-failure -j $(JOBS) 1>&3 2>&3" /dev/null \
 	  3>&1 </dev/null
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
