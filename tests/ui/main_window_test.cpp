@@ -360,9 +360,15 @@ class MainWindowTest : public QObject {
   // Every caption is shown whole in the fixed layout with the window font.
   void captionsFit() {
     WindowFixture f;
-    ClickRadio(f.form.RadioButton2);
-    f.form.Panel3->show();
-    for (QWidget* widget : f.form.findChildren<QWidget*>()) {
+    TForm1& w = f.form;
+    ClickRadio(w.RadioButton2);
+    w.Panel3->show();
+    w.Label1->setText(QStringLiteral("Оформление результата"));  // the longest phase text
+    w.Label2->setText(QStringLiteral("2147483647/2147483647"));
+    QVERIFY(w.Label3->geometry().right() < w.Edit3->x());
+    QVERIFY(w.Label4->geometry().right() < w.Edit4->x());
+    QVERIFY(w.Label1->geometry().right() < w.Button2->x());
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
       const bool captioned = qobject_cast<QAbstractButton*>(widget) ||
                              qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget);
       if (!captioned || widget->objectName().isEmpty()) continue;
