@@ -41,7 +41,8 @@ void ConsoleSink::SetBarPosition(std::int64_t position) { position_ = position; 
 void ConsoleSink::SetStatusText(std::string_view text) { PrintLine(text); }
 
 void ConsoleSink::AddResultRow(std::string_view row) {
-  std::fwrite(row.data(), 1, row.size(), stdout);
+  // The empty row that follows each pair may point at no bytes at all.
+  if (!row.empty()) std::fwrite(row.data(), 1, row.size(), stdout);
   std::fputc('\n', stdout);
 }
 

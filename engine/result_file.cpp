@@ -111,7 +111,8 @@ void ResultFile::Append(std::string_view entry) {
       entry = {};
     }
   }
-  std::memcpy(buffer_.get() + used_, entry.data(), entry.size());
+  // An empty entry may have no bytes at all to point at, which memcpy must not be given.
+  if (!entry.empty()) std::memcpy(buffer_.get() + used_, entry.data(), entry.size());
   used_ += entry.size();
   buffer_[used_++] = '\r';
   buffer_[used_++] = '\n';
