@@ -1,3 +1,4 @@
+// Text for the terminal: the wide console API on a Windows console, the bytes themselves elsewhere.
 #include "console_text.h"
 
 #if defined(_WIN32)

@@ -31,6 +31,7 @@ inline std::string Utf8(const std::filesystem::path& path) {
 
 #if defined(_WIN32)
 
+// UTF-16 for the wide system calls; bytes that are not UTF-8 become U+FFFD.
 inline std::wstring Wide(std::string_view utf8) {
   if (utf8.empty()) return {};
   const int size = static_cast<int>(utf8.size());
