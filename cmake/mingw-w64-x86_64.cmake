@@ -20,7 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Headless: no window driver is tried, Wine's own chatter is off, and no Mono or Gecko installer
-# is offered when the prefix is made.
+# is offered when the prefix is made. Wine stores Windows file names in the locale's character
+# set, and in the C locale names with Cyrillic letters cannot be made at all.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" WINEDEBUG=-all DISPLAY=
-    "WINEDLLOVERRIDES=mscoree,mshtml=" wine)
+    "WINEDLLOVERRIDES=mscoree,mshtml=" LC_ALL=C.UTF-8 wine)

@@ -9,7 +9,7 @@ linux_build=$(realpath "$1")
 windows_build=$(realpath "$2")
 linux_cli=$linux_build/cli/orbisk-cli
 windows_cli=$windows_build/cli/orbisk-cli.exe
-# Wine turns the arguments into UTF-16 from the locale's character set.
+# Wine turns the arguments into UTF-16, and file names back, through the locale's character set.
 export LC_ALL=C.UTF-8
 export WINEPREFIX=${WINEPREFIX:-$windows_build/wine-prefix} WINEDEBUG=-all DISPLAY=
 export WINEDLLOVERRIDES=mscoree,mshtml=
