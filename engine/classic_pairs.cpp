@@ -1,36 +1,49 @@
 // Classic pairs by sorting keys: the number with one position blanked, position by position.
 #include "classic_pairs.h"
 
-#include <algorithm>
-#include <numeric>
+#include <array>
+#include <unordered_map>
+#include <vector>
 
+#include "flat_array.h"
+#include "hash_sort.h"
 #include "number_hash.h"
 
 namespace orbisk {
 namespace {
 
-// Two numbers that differ only at position p are equal once p is blanked in both. For each
-// position the numbers of one length are keyed by that blanked number's hash and sorted, so that
-// the numbers sharing a key stand together. A key costs O(1): the byte's term leaves the hash.
-bool PairByBlankedPositions(const DistinctNumbers& numbers, std::span<const std::uint32_t> ids,
-                            std::size_t length, SearchPauses& pauses, DistinctPairs& pairs) {
+// Two numbers that differ only at one position are equal once it is blanked in both. Positions
+// are counted from the end, so that blanking position p takes the same term, byte weight ×
+// base^p, out of the hash of a number of any length; as every byte weighs at least 1, blanked
+// numbers of different lengths still differ as polynomials. Pass p keys every number longer
+// than p by its hash with position p blanked and sorts the keys, so that numbers sharing a key
+// stand together; after the pass the numbers of length p + 1 are done. A key costs O(1).
+bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint32_t>& ids,
+                            SearchPauses& pauses, DistinctPairs& pairs) {
   struct Keyed {
     std::uint64_t hash;
     std::uint32_t id;
   };
-  std::vector<Keyed> keyed(ids.size());
-  std::uint64_t weight = 1;  // base^(length − 1 − p)
-  for (std::size_t p = length; p-- > 0;) {
+  FlatArray<Keyed> keyed;
+  FlatArray<Keyed> scratch;
+  std::array<std::uint64_t, 256> terms;  // what each byte adds at position p
+  std::uint64_t weight = 1;              // base^p
+  for (std::size_t p = 0; !ids.empty(); ++p) {
+    for (std::size_t c = 0; c < terms.size(); ++c) terms[c] = HashMul(c + 1, weight);
+    keyed.resize(ids.size());
+    std::size_t longer = 0;  // the numbers that take part in the next pass too
     for (std::size_t t = 0; t < ids.size(); ++t) {
       const DistinctNumber& n = numbers[ids[t]];
-      keyed[t] = {HashSub(n.hash, HashMul(ByteWeight(n.number[p]), weight)), ids[t]};
+      const auto byte = static_cast<unsigned char>(n.number[n.number.size() - 1 - p]);
+      keyed[t] = {HashSub(n.hash, terms[byte]), ids[t]};
+      if (n.number.size() > p + 1) ids[longer++] = ids[t];
       if (!pauses.Advance()) return false;
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.hash < b.hash; });
+    ids.resize(longer);
+    SortByHash(keyed, scratch, [](const Keyed& a, const Keyed& b) { return a.hash < b.hash; });
     for (auto run = keyed.begin(); run != keyed.end();) {
-      const auto run_end =
-          std::find_if(run, keyed.end(), [&](const Keyed& k) { return k.hash != run->hash; });
+      auto run_end = run + 1;
+      while (run_end != keyed.end() && run_end->hash == run->hash) ++run_end;
       for (auto a = run; a != run_end; ++a) {
         for (auto b = a + 1; b != run_end; ++b) {
           if (IsClassicPair(numbers[a->id].number, numbers[b->id].number)) {
@@ -49,28 +62,28 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, std::span<const std:
 }  // namespace
 
 bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
-  // Only numbers of one length can pair; within a length, numbers keep their list order.
-  std::vector<std::uint32_t> ids(numbers.size());
-  std::iota(ids.begin(), ids.end(), 0);
-  std::stable_sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return numbers[a].number.size() < numbers[b].number.size();
-  });
-  if (!pauses.Advance(ids.size())) return false;
-  for (auto group = ids.begin(); group != ids.end();) {
-    const std::size_t length = numbers[*group].number.size();
-    const auto group_end = std::find_if(
-        group, ids.end(), [&](std::uint32_t id) { return numbers[id].number.size() != length; });
-    const std::span<const std::uint32_t> same_length(group, group_end);
-    // Each number meets either the other numbers of its length one by one or its own positions
-    // one by one, whichever are fewer: a few long numbers cost a few comparisons, and many short
-    // ones cost one sort per position.
-    const bool found = same_length.size() - 1 <= length
-                           ? TestEveryTwo(numbers, same_length, IsClassicPair, pauses, pairs)
-                           : PairByBlankedPositions(numbers, same_length, length, pauses, pairs);
-    if (!found) return false;
-    group = group_end;
+  // Only numbers of one length can pair. Each number meets either the other numbers of its
+  // length one by one or its own positions one by one, whichever are fewer: a few long numbers
+  // cost a few comparisons, and many short ones one sort per position.
+  std::unordered_map<std::size_t, std::size_t> per_length;
+  for (std::size_t id = 0; id < numbers.size(); ++id) ++per_length[numbers[id].number.size()];
+  std::unordered_map<std::size_t, std::vector<std::uint32_t>> compared;
+  FlatArray<std::uint32_t> keyed;
+  for (std::uint32_t id = 0; id < numbers.size(); ++id) {
+    const std::size_t length = numbers[id].number.size();
+    const std::size_t others = per_length[length] - 1;
+    if (others == 0) continue;
+    if (others <= length) {
+      compared[length].push_back(id);
+    } else {
+      keyed.push_back(id);
+    }
   }
-  return true;
+  if (!pauses.Advance(numbers.size())) return false;
+  for (const auto& [length, ids] : compared) {
+    if (!TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)) return false;
+  }
+  return PairByBlankedPositions(numbers, keyed, pauses, pairs);
 }
 
 }  // namespace orbisk

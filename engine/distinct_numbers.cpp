@@ -1,68 +1,60 @@
-// Grouping the entries of a list by their numbers: hashes sorted, then bytes compared.
+// Grouping the entries of a list by their numbers, through a hash table of the numbers met so far.
 #include "distinct_numbers.h"
 
 #include <algorithm>
-#include <limits>
+#include <bit>
 
 #include "number_hash.h"
 
 namespace orbisk {
 
 bool DistinctNumbers::Collect(const NumberList& list, std::size_t count, SearchPauses& pauses) {
-  struct Keyed {
+  // Open addressing over at least twice as many slots as entries; a slot holds a number's hash
+  // and id + 1, or 0 when empty. Entries sharing a hash are compared byte by byte.
+  struct Slot {
     std::uint64_t hash;
-    std::uint32_t index;
+    std::uint32_t id;
   };
-  std::vector<Keyed> keyed(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    keyed[i] = {HashBytes(list.Number(i)), static_cast<std::uint32_t>(i)};
-    if (!pauses.Advance()) return false;
-  }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
-  });
-  if (!pauses.Advance(count)) return false;
-
-  // Groups in hash order first. A run of one hash is nearly always one number; a run that mixes
-  // numbers is split by their bytes, keeping each number's holders ascending.
-  std::vector<DistinctNumber> found;
-  std::vector<std::uint32_t> holders;
-  holders.reserve(count);
-  for (auto run = keyed.begin(); run != keyed.end();) {
-    const auto run_end =
-        std::find_if(run, keyed.end(), [&](const Keyed& k) { return k.hash != run->hash; });
-    while (run != run_end) {
-      const std::string_view number = list.Number(run->index);
-      const auto same_end =
-          run_end - run == 1 ? run_end : std::stable_partition(run, run_end, [&](const Keyed& k) {
-            return list.Number(k.index) == number;
-          });
-      found.push_back({number, run->hash, static_cast<std::uint32_t>(holders.size()),
-                       static_cast<std::uint32_t>(same_end - run)});
-      for (auto k = run; k != same_end; ++k) holders.push_back(k->index);
-      if (!pauses.Advance(static_cast<std::size_t>(same_end - run))) return false;
-      run = same_end;
-    }
-  }
-  std::vector<Keyed>().swap(keyed);
-
-  // Then in order of first appearance: the number whose first holder is entry i comes next.
-  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-  std::vector<std::uint32_t> starting_at(count, kNone);
-  for (std::size_t id = 0; id < found.size(); ++id) {
-    starting_at[holders[found[id].first]] = static_cast<std::uint32_t>(id);
-  }
+  const std::size_t mask = std::bit_ceil(2 * count + 1) - 1;
+  FlatArray<Slot> table(mask + 1);
+  FlatArray<std::uint32_t> id_of(count);
   numbers_.clear();
-  numbers_.reserve(found.size());
+  // Hashes come a block ahead of the look-ups, so that the look-ups' cache misses overlap.
+  constexpr std::size_t kBlock = 32;
+  std::string_view block_numbers[kBlock];
+  std::uint64_t block_hashes[kBlock];
+  for (std::size_t first = 0; first < count; first += kBlock) {
+    const std::size_t size = std::min(kBlock, count - first);
+    for (std::size_t k = 0; k < size; ++k) {
+      block_numbers[k] = list.Number(first + k);
+      block_hashes[k] = HashBytes(block_numbers[k]);
+    }
+    for (std::size_t k = 0; k < size; ++k) {
+      const std::string_view number = block_numbers[k];
+      const std::uint64_t hash = block_hashes[k];
+      std::size_t slot = hash & mask;
+      while (table[slot].id != 0 &&
+             (table[slot].hash != hash || numbers_[table[slot].id - 1].number != number)) {
+        slot = (slot + 1) & mask;
+      }
+      if (table[slot].id == 0) {
+        table[slot] = {hash, static_cast<std::uint32_t>(numbers_.size() + 1)};
+        numbers_.push_back({number, hash, 0, 0});
+      }
+      id_of[first + k] = table[slot].id - 1;
+      ++numbers_[id_of[first + k]].count;
+    }
+    if (!pauses.Advance(size)) return false;
+  }
+  table.Release();
+  // Holders are filed from the end of each number's stretch down, so they end ascending and
+  // `first` ends at the stretch's start.
+  std::uint32_t end = 0;
+  for (DistinctNumber& number : numbers_) number.first = end += number.count;
   holders_.clear();
-  holders_.reserve(count);
-  for (const std::uint32_t id : starting_at) {
-    if (id == kNone) continue;
-    DistinctNumber number = found[id];
-    const auto own = std::span(holders).subspan(number.first, number.count);
-    number.first = static_cast<std::uint32_t>(holders_.size());
-    holders_.insert(holders_.end(), own.begin(), own.end());
-    numbers_.push_back(number);
+  holders_.resize(count);
+  for (std::size_t i = count; i-- > 0;) {
+    holders_[--numbers_[id_of[i]].first] = static_cast<std::uint32_t>(i);
   }
   return pauses.Advance(count);
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "flat_array.h"
 #include "number_list.h"
 #include "search_pauses.h"
 
@@ -14,7 +14,7 @@ namespace orbisk {
 struct DistinctNumber {
   std::string_view number;  // the bytes, as the first entry holding it has them
   std::uint64_t hash;       // HashBytes(number)
-  std::uint32_t first;      // where its holders start in DistinctNumbers::holders
+  std::uint32_t first;      // where its holders start in DistinctNumbers' holders
   std::uint32_t count;      // how many list entries hold it
 };
 
@@ -30,14 +30,14 @@ class DistinctNumbers {
   const DistinctNumber& operator[](std::size_t id) const { return numbers_[id]; }
   // The list indexes that hold number `id`, ascending.
   std::span<const std::uint32_t> HoldersOf(std::size_t id) const {
-    return std::span(holders_).subspan(numbers_[id].first, numbers_[id].count);
+    return {holders_.begin() + numbers_[id].first, numbers_[id].count};
   }
   // How many list entries there are in all.
   std::size_t EntryCount() const { return holders_.size(); }
 
  private:
-  std::vector<DistinctNumber> numbers_;
-  std::vector<std::uint32_t> holders_;
+  FlatArray<DistinctNumber> numbers_;
+  FlatArray<std::uint32_t> holders_;
 };
 
 }  // namespace orbisk

@@ -70,11 +70,12 @@ inline constexpr std::array<std::uint64_t, 256> kByteKeys = MakeByteKeys();
 
 }  // namespace hash_detail
 
-// A hash of the bytes of `text` as a multiset: every order of the same bytes gives the same value.
+// A hash of the bytes of `text` as a multiset: every order of the same bytes gives the same
+// value. Like the polynomial hashes it lies below kHashModulus, spread evenly.
 inline std::uint64_t MultisetHash(std::string_view text) {
   std::uint64_t hash = 0;
   for (const char c : text) hash += hash_detail::kByteKeys[static_cast<unsigned char>(c)];
-  return hash;
+  return hash >> 3;
 }
 
 }  // namespace orbisk

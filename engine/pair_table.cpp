@@ -33,7 +33,8 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
   // partners, then file them from the end of its stretch down. Afterwards starts_[i] is where
   // entry i's stretch begins.
   const std::size_t entries = numbers.EntryCount();
-  starts_.assign(entries + 1, 0);
+  starts_.clear();
+  starts_.resize(entries + 1);
   const bool counted =
       ForEachEntryPair(numbers, pairs, rule, [&](std::uint32_t first, std::uint32_t) {
         ++starts_[first];
@@ -54,8 +55,8 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
   // Each stretch sorted; a pair that the index found twice is kept once.
   std::uint64_t kept = 0;
   for (std::size_t i = 0; i < entries; ++i) {
-    const auto begin = partners_.begin() + static_cast<std::ptrdiff_t>(starts_[i]);
-    const auto end = partners_.begin() + static_cast<std::ptrdiff_t>(starts_[i + 1]);
+    const auto begin = partners_.begin() + starts_[i];
+    const auto end = partners_.begin() + starts_[i + 1];
     std::sort(begin, end);
     const std::uint64_t stretch = kept;
     for (auto partner = begin; partner != end; ++partner) {

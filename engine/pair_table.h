@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "distinct_numbers.h"
 #include "distinct_pairs.h"
+#include "flat_array.h"
 #include "pair_rules.h"
 #include "search_pauses.h"
 
@@ -21,7 +21,7 @@ class PairTable {
 
   // The entries after `first` that pair with it: ascending, each once.
   std::span<const std::uint32_t> PartnersOf(std::size_t first) const {
-    return std::span(partners_).subspan(starts_[first], starts_[first + 1] - starts_[first]);
+    return {partners_.begin() + starts_[first], partners_.begin() + starts_[first + 1]};
   }
 
  private:
@@ -30,8 +30,8 @@ class PairTable {
   bool ForEachEntryPair(const DistinctNumbers& numbers, const DistinctPairs& pairs, PairRule rule,
                         File&& file) const;
 
-  std::vector<std::uint64_t> starts_;  // entry i's partners start at partners_[starts_[i]]
-  std::vector<std::uint32_t> partners_;
+  FlatArray<std::uint64_t> starts_;  // entry i's partners start at partners_[starts_[i]]
+  FlatArray<std::uint32_t> partners_;
 };
 
 }  // namespace orbisk

@@ -1,25 +1,27 @@
-// Pro pairs by sorting keys: the beginning before the final run, the length and where the run
-// starts.
+// Pro pairs by sorting keys: what comes before the final run, the length, where the run starts.
 #include "pro_pairs.h"
 
 #include <algorithm>
 
+#include "flat_array.h"
+#include "hash_sort.h"
 #include "number_hash.h"
 
 namespace orbisk {
 namespace {
 
 // Two numbers form a Pro pair exactly when they agree before some position p and from p on are
-// runs of two different characters, at least two long. Call p0 where a number's final run starts
-// (the earliest such start). Then either both numbers have their final runs start at p with the
-// same beginning before it, or one of them, a = Y c..c, runs on with c where the other,
-// b = Y c..c d..d, starts its final run of d: a's beginning Y is then b's beginning up to b's last
-// run but one. So each number gives at most two keys: its own final run, and the number it would
-// be with its last run but one extended to the end.
+// runs of two different characters, at least two long. Let a number's run start be where its
+// final run starts, as early as it goes. Either both numbers have their run starts at p, after
+// the same beginning; or one of them, a = Y c..c, runs on with c where the other,
+// b = Y c..c d..d, has its run start, and then a's run start is where b's last run but one
+// starts, after the same beginning Y. So each number gives at most two keys (beginning, length,
+// start): that of its final run, and that of its last run but one, "extended", which looks for
+// such an a.
 struct RunKey {
-  std::uint64_t key;  // hash of (beginning, length, where the run starts)
+  std::uint64_t hash;  // of (beginning, length, where the run starts)
   std::uint32_t id;
-  bool extended;      // the key of b's last run but one, looking for a number a as above
+  bool extended;      // the key of the last run but one
   unsigned char run;  // the run's character
 };
 
@@ -60,8 +62,7 @@ bool PairWithinKey(const DistinctNumbers& numbers, std::span<const RunKey> same_
 }  // namespace
 
 bool FindProPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
-  std::vector<RunKey> keys;
-  keys.reserve(numbers.size());
+  FlatArray<RunKey> keys;
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
     const std::string_view number = numbers[id].number;
     const std::size_t length = number.size();
@@ -80,15 +81,18 @@ bool FindProPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Distinct
     }
     if (!pauses.Advance()) return false;
   }
-  std::sort(keys.begin(), keys.end(), [](const RunKey& a, const RunKey& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.extended != b.extended) return b.extended;
-    return a.run < b.run;
-  });
+  {
+    FlatArray<RunKey> scratch;
+    SortByHash(keys, scratch, [](const RunKey& a, const RunKey& b) {
+      if (a.hash != b.hash) return a.hash < b.hash;
+      if (a.extended != b.extended) return b.extended;
+      return a.run < b.run;
+    });
+  }
   if (!pauses.Advance(keys.size())) return false;
   for (auto run = keys.begin(); run != keys.end();) {
-    const auto run_end =
-        std::find_if(run, keys.end(), [&](const RunKey& k) { return k.key != run->key; });
+    auto run_end = run + 1;
+    while (run_end != keys.end() && run_end->hash == run->hash) ++run_end;
     if (!PairWithinKey(numbers, std::span<const RunKey>(run, run_end), pauses, pairs)) return false;
     run = run_end;
   }
