@@ -29,7 +29,9 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint3
   std::array<std::uint64_t, 256> terms;  // what each byte adds at position p
   std::uint64_t weight = 1;              // base^p
   for (std::size_t p = 0; !ids.empty(); ++p) {
-    for (std::size_t c = 0; c < terms.size(); ++c) terms[c] = HashMul(c + 1, weight);
+    for (std::size_t c = 0; c < terms.size(); ++c) {
+      terms[c] = HashMul(ByteWeight(static_cast<char>(c)), weight);
+    }
     keyed.resize(ids.size());
     std::size_t longer = 0;  // the numbers that take part in the next pass too
     for (std::size_t t = 0; t < ids.size(); ++t) {
