@@ -28,17 +28,27 @@ ConsoleSink::ConsoleSink(RunState& state, bool rows)
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
 }
 
-void ConsoleSink::RequestStop() { stop_requested = 1; }
+void ConsoleSink::RequestStop() {
+  stop_requested = 1;
+}
 
-void ConsoleSink::SetPhaseText(std::string_view text) { phase_ = text; }
-void ConsoleSink::SetCounterText(std::string_view text) { counter_ = text; }
+void ConsoleSink::SetPhaseText(std::string_view text) {
+  phase_ = text;
+}
+void ConsoleSink::SetCounterText(std::string_view text) {
+  counter_ = text;
+}
 void ConsoleSink::SetBarRange(std::int64_t minimum, std::int64_t maximum) {
   minimum_ = minimum;
   maximum_ = maximum;
 }
-void ConsoleSink::SetBarPosition(std::int64_t position) { position_ = position; }
+void ConsoleSink::SetBarPosition(std::int64_t position) {
+  position_ = position;
+}
 
-void ConsoleSink::SetStatusText(std::string_view text) { PrintLine(text); }
+void ConsoleSink::SetStatusText(std::string_view text) {
+  PrintLine(text);
+}
 
 void ConsoleSink::AddResultRow(std::string_view row) {
   // The empty row that follows each pair may point at no bytes at all.
@@ -69,8 +79,7 @@ void ConsoleSink::PrintLine(std::string_view text) {
 
 void ConsoleSink::DrawBar() {
   const std::int64_t span = maximum_ - minimum_;
-  const int filled =
-      span > 0 ? static_cast<int>((position_ - minimum_) * kBarWidth / span) : 0;
+  const int filled = span > 0 ? static_cast<int>((position_ - minimum_) * kBarWidth / span) : 0;
   std::string line = "\r[";
   for (int k = 0; k < kBarWidth; ++k) line += k < filled ? '#' : ' ';
   line += "] " + phase_ + " " + counter_ + "\x1b[K";

@@ -12,8 +12,14 @@
 
 namespace {
 
-enum ExitStatus { kOk = 0, kUsage = 2, kNoSuchFile = 3, kConversion = 4, kFileError = 5,
-                  kStopped = 130 };
+enum ExitStatus {
+  kOk = 0,
+  kUsage = 2,
+  kNoSuchFile = 3,
+  kConversion = 4,
+  kFileError = 5,
+  kStopped = 130
+};
 
 int ExitStatusOf(const orbisk::RunOutcome& outcome) {
   switch (outcome.end) {

@@ -83,7 +83,8 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
   if (variant) {
     const auto offered = TakesTypedText(*category) ? 1 : VariantCaptions(*category).size();
     int index = -1;
-    const auto [end, error] = std::from_chars(variant->data(), variant->data() + variant->size(), index);
+    const auto [end, error] =
+        std::from_chars(variant->data(), variant->data() + variant->size(), index);
     if (error != std::errc() || end != variant->data() + variant->size() || index < 0 ||
         static_cast<std::size_t>(index) >= offered)
       return "--variant " + std::string(*variant) + " is not offered for this category";
