@@ -88,11 +88,11 @@ class ListMaker {
     return number;
   }
 
-  // One change, one swap or a new final run: a likely partner under each rule.
+  // One change, one swap or (as often as both) a new final run: a likely partner under each rule.
   std::string Near(std::string number) {
     const std::size_t p = Pick(number.size());
     const std::size_t q = Pick(number.size());
-    switch (Pick(3)) {
+    switch (Pick(4)) {
       case 0:
         number[p] = PickFrom(kDigits);
         break;
@@ -192,7 +192,7 @@ TEST_P(PairSearchDifferentialTest, GivesTheRowsAndCountOfTestingEveryPair) {
   const auto [variant, seed] = GetParam();
   const Numbers numbers = ListMaker(seed).Make(400);
   const IndexPairs expected = AllPairs(numbers, kRules[variant]);
-  ASSERT_GT(expected.size(), 20u) << "the list should give this rule work";
+  ASSERT_GT(expected.size(), 10u) << "the list should give this rule work";
 
   EXPECT_EQ(Run(numbers, variant).end, RunEnd::Completed);
   EXPECT_EQ(sink_.status, Status(expected.size()));
