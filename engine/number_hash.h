@@ -10,13 +10,17 @@ namespace orbisk {
 // Polynomial hashes are taken modulo the prime 2^61 − 1: two different strings of length L share
 // a hash for about L of 2^61 bases, and a product of two hashes is reduced without 128-bit types.
 inline constexpr std::uint64_t kHashModulus = (std::uint64_t{1} << 61) - 1;
+// Any fixed base works: results never depend on it, only the rare chance collisions, which the
+// pair rules themselves then reject.
 inline constexpr std::uint64_t kHashBase = 0x1d4b'39a6'f2c8'e577 % kHashModulus;
 
+// a + b modulo 2^61 − 1, for a and b below it.
 inline std::uint64_t HashAdd(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t sum = a + b;
   return sum >= kHashModulus ? sum - kHashModulus : sum;
 }
 
+// a − b modulo 2^61 − 1, for a and b below it.
 inline std::uint64_t HashSub(std::uint64_t a, std::uint64_t b) {
   return a >= b ? a - b : a + kHashModulus - b;
 }
