@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -81,29 +82,44 @@ class ListLoader {
   }
 
  private:
-  // False when a Stop ended the reading.
+  // False when a Stop ended the reading. While one chunk is packed here, a second thread reads
+  // the next one: the system's cost of filling fresh memory is about what packing it costs us.
   bool ReadLines(std::FILE* f, const std::filesystem::path& file) {
+    BigBuffer& text = list_.text_;
     std::size_t filled = 0;
+    std::future<std::size_t> next = ReadChunk(f, file, filled);
     bool at_end = false;
     while (!at_end) {
-      BigBuffer& text = list_.text_;
-      if (text.capacity() == filled) text.Reserve(filled + kChunk);
-      char* fresh = text.data() + filled;
-      std::size_t got = std::fread(fresh, 1, std::min(kChunk, text.capacity() - filled), f);
+      std::size_t got = next.get();
       if (got == 0) {
-        if (std::ferror(f))
-          throw FileError("Cannot read file", file,
-                          std::error_code(errno, std::generic_category()));
         at_end = true;
-      } else if (const void* z = std::memchr(fresh, kCtrlZ, got)) {
-        got = static_cast<const char*>(z) - fresh;
+      } else if (const void* z = std::memchr(text.data() + filled, kCtrlZ, got)) {
+        got = static_cast<const char*>(z) - (text.data() + filled);
         at_end = true;
       }
       filled += got;
+      if (!at_end) next = ReadChunk(f, file, filled);
       if (!PackLines(filled)) return false;
     }
     // A last line without a line end is read like the others.
     return FinishLine(write_);
+  }
+
+  // Reads the chunk that follows the first `filled` bytes on a thread of its own. The buffer only
+  // grows here, while no read is under way, so the chunk being packed never moves.
+  std::future<std::size_t> ReadChunk(std::FILE* f, const std::filesystem::path& file,
+                                     std::size_t filled) {
+    BigBuffer& text = list_.text_;
+    if (text.capacity() == filled) text.Reserve(filled + kChunk);
+    char* const into = text.data() + filled;
+    const std::size_t room = std::min(kChunk, text.capacity() - filled);
+    return std::async(std::launch::async, [f, &file, into, room] {
+      const std::size_t got = std::fread(into, 1, room, f);
+      if (got == 0 && std::ferror(f)) {
+        throw FileError("Cannot read file", file, std::error_code(errno, std::generic_category()));
+      }
+      return got;
+    });
   }
 
   // Packs the raw bytes up to `limit` toward the front, dropping every CR and ending a line at
