@@ -30,7 +30,7 @@ test-asan: deps
 
 # Each libFuzzer target for FUZZ_SECONDS, starting from its kept inputs; findings land in build-fuzz.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_list_loader fuzz_number_tests fuzz_mask
+FUZZ_TARGETS = fuzz_list_loader fuzz_number_tests fuzz_mask fuzz_pair_search
 fuzz:
 	bash scripts/install-deps.sh fuzz
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_FUZZ=ON

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "all_pairs.h"
 #include "file_bytes.h"
 #include "pair_rules.h"
 #include "recording_sink.h"
@@ -20,22 +21,12 @@ using testing::RecordingSink;
 using testing::TempDir;
 using Texts = std::vector<std::string>;
 using Numbers = std::vector<std::string>;
-using IndexPairs = std::vector<std::pair<std::size_t, std::size_t>>;
+using testing::AllPairs;
+using testing::IndexPairs;
 
 // The rule of each drop-down item, named here rather than taken from the item table.
 constexpr PairRule kRules[] = {IsClassicPair, IsProPair, IsExpertPair};
 constexpr const char* kRuleNames[] = {"Classic", "Pro", "Expert"};
-
-// The reference: every pair tested in list order, (0,1), (0,2), ... (1,2), ...
-IndexPairs AllPairs(const Numbers& numbers, PairRule rule) {
-  IndexPairs pairs;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-      if (rule(numbers[i], numbers[j])) pairs.emplace_back(i, j);
-    }
-  }
-  return pairs;
-}
 
 Texts RowsOf(const Numbers& numbers, const IndexPairs& pairs) {
   Texts rows;

@@ -395,7 +395,8 @@ class ChangingListTest : public ::testing::Test {
  protected:
   ChangingListTest() {
     InitRunState(state_, dir_ / "orbisk");
-    for (int i = 0; i < 1'500'000; ++i) lines_.push_back(std::to_string(100'000'000 + i) + ";pass");
+    // More than three read chunks: a cut made while the first is packed must stop the third.
+    for (int i = 0; i < 3'000'000; ++i) lines_.push_back(std::to_string(100'000'000 + i) + ";pass");
     std::string list;
     for (const auto& line : lines_) list += line + "\r\n";
     settings_.ListFileName = dir_.Write("list.txt", list);
