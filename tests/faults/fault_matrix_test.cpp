@@ -170,6 +170,11 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "engine");
     if (fault.cleanup) fault.cleanup(dir);
   }
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves terabytes of address space at start: under `ulimit -v` the
+  // program cannot even begin. The engine's run above covers the row in this build.
+  if (fault.limit == RLIMIT_AS) return;
+#endif
   {
     SCOPED_TRACE("orbisk-cli");
     TempDir dir;
