@@ -103,6 +103,31 @@ class RunTest : public QObject {
     QVERIFY(!f.form.N7->isEnabled());
   }
 
+  void generatorFindsTheSixDigitMirrorsOfTheDefaultRange() {
+    WindowFixture f;
+    ClickRadio(f.form.RadioButton2);
+    ClickStart(f.form);
+    QCOMPARE(f.form.ResultRows()->rowCount(), 900);
+    QCOMPARE(ShownRows(*f.form.ResultRows()).first(), QStringLiteral("100001"));
+    QCOMPARE(f.form.StatusPanel1->text(), QStringLiteral("Найдено 900 номеров"));
+    const QByteArray generated = ReadAll(f.ResultFile("generated.txt"));
+    QCOMPARE(generated.count("\r\n"), 900);
+    QVERIFY(generated.startsWith("100001\r\n101101\r\n"));
+    QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
+  }
+
+  void generatorRefusesABadRangeAndFreesTheWindow() {
+    WindowFixture f;
+    ClickRadio(f.form.RadioButton2);
+    f.form.Edit3->setText(QStringLiteral("500"));
+    f.form.Edit4->setText(QStringLiteral("400"));
+    ClickStart(f.form);
+    QCOMPARE(f.form.StatusPanel1->text(), QStringLiteral("Начало диапазона больше конца"));
+    QCOMPARE(f.form.ResultRows()->rowCount(), 0);
+    QVERIFY(f.form.Button1->isEnabled());
+    QVERIFY(!f.form.Panel3->isVisible());
+  }
+
   void missingListFileIsReported() {
     WindowFixture f;
     f.form.Edit2->setText(f.dir.filePath(QStringLiteral("absent.txt")));
