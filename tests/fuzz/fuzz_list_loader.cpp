@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "list_loader.h"
+#include "silent_sink.h"
 
 namespace {
-
-class SilentSink : public orbisk::ProgressSink {
- public:
-  void SetPhaseText(std::string_view) override {}
-  void SetCounterText(std::string_view) override {}
-  void SetBarRange(std::int64_t, std::int64_t) override {}
-  void SetBarPosition(std::int64_t) override {}
-  void SetStatusText(std::string_view) override {}
-  void ClearResultRows() override {}
-  void AddResultRow(std::string_view) override {}
-  void SetControlsEnabled(bool) override {}
-  void ProcessMessages() override {}
-  bool ShowResults() override { return false; }
-};
 
 // The rules read plainly, one step at a time: cut at Ctrl+Z, split at LF, drop CRs, split at ";".
 std::vector<std::string> ExpectedEntries(std::string text) {
@@ -58,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   orbisk::RunState state;
   state.Running = true;
   state.SpeedFactor = size % 2 ? 1 : 10;
-  SilentSink sink;
+  orbisk::SilentSink sink;
   if (orbisk::LoadNumberList(state, ListFile(), sink) != orbisk::LoadEnd::Completed) std::abort();
   const auto expected = ExpectedEntries(bytes);
   if (state.List.Count() != expected.size() ||

@@ -8,27 +8,10 @@
 #include <vector>
 
 #include "all_pairs.h"
+#include "recording_sink.h"
 #include "run_search.h"
 
 namespace {
-
-// Keeps the rows and the status text of a run.
-class RowSink : public orbisk::ProgressSink {
- public:
-  std::vector<std::string> rows;
-  std::string status;
-
-  void SetPhaseText(std::string_view) override {}
-  void SetCounterText(std::string_view) override {}
-  void SetBarRange(std::int64_t, std::int64_t) override {}
-  void SetBarPosition(std::int64_t) override {}
-  void SetStatusText(std::string_view text) override { status = text; }
-  void ClearResultRows() override { rows.clear(); }
-  void AddResultRow(std::string_view row) override { rows.emplace_back(row); }
-  void SetControlsEnabled(bool) override {}
-  void ProcessMessages() override {}
-  bool ShowResults() override { return true; }
-};
 
 // The number parts a list of these lines loads: no CR, no Ctrl+Z, at least five bytes.
 std::vector<std::string> NumbersOf(const std::string& text) {
@@ -64,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.category = orbisk::Category::Pairs;
   settings.Variant = variant;
   settings.ListFileName = list;
-  RowSink sink;
+  orbisk::testing::RecordingSink sink;
   if (orbisk::RunSearch(state, settings, sink).end != orbisk::RunEnd::Completed) std::abort();
 
   const auto numbers = NumbersOf(text);
