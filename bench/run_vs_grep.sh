@@ -49,6 +49,7 @@ while IFS='|' read -r name args; do
 done <<'RUNS'
 combination 77|--category combination --combination 77
 mirrors Classic|--category mirrors
+mirrors Classic, Normal|--category mirrors --speed normal
 ladders abc|--category ladders
 variety XY|--category variety
 repeats xx|--category repeats
