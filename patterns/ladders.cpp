@@ -1,7 +1,12 @@
 // Ladders: the window searches and the full-ladder check.
 #include "ladders.h"
 
+#include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "digit_value.h"
 
@@ -24,9 +29,38 @@ std::string Collapse(std::string_view text) {
 
 }  // namespace
 
+#if defined(__SSE2__)
+// Numbers are short: sixteen bytes hold nearly all of them. For those, every step between
+// neighbours is classified at once, and a window of n digits is n - 1 steps in a row.
+bool HasShortLadder(std::string_view text, std::size_t n) {
+  alignas(16) char padded[32] = {};  // the zeros after the text are no ladder digits
+  std::memcpy(padded, text.data(), text.size());
+  const __m128i here = _mm_load_si128(reinterpret_cast<const __m128i*>(padded));
+  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + 1));
+  const auto ladder_digits = [](__m128i bytes) {
+    const __m128i above_one = _mm_sub_epi8(bytes, _mm_set1_epi8('1'));
+    return _mm_cmpeq_epi8(_mm_subs_epu8(above_one, _mm_set1_epi8(8)), _mm_setzero_si128());
+  };
+  const __m128i both = _mm_and_si128(ladder_digits(here), ladder_digits(next));
+  const __m128i one = _mm_set1_epi8(1);
+  unsigned up = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(next, _mm_add_epi8(here, one)))));
+  unsigned down = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(next, _mm_sub_epi8(here, one)))));
+  for (std::size_t steps = 1; steps + 1 < n; ++steps) {
+    up &= up >> 1;
+    down &= down >> 1;
+  }
+  return (up | down) != 0;
+}
+#endif
+
 // A window of n characters of LadderUp is a run of n digits from 1 to 9, each one more than the
 // one before; of LadderDown, each one less. Counting both runs in one pass finds any window.
 bool HasLadder(std::string_view text, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 2 && text.size() <= 16) return HasShortLadder(text, n);
+#endif
   std::size_t rising = 0;
   std::size_t falling = 0;
   char previous = '\0';
