@@ -56,21 +56,12 @@ class Matches {
     entries_ = 0;
   }
 
-  // Calls visit(entry) for each scanned entry that is not in GoodList, in list order.
-  template <class Visit>
-  void ForEachBad(const NumberList& list, Visit&& visit) const {
-    for (std::size_t i = 0; i < in_good_list_.size(); ++i) {
-      if (!in_good_list_[i]) visit(list.Entry(i));
-    }
-  }
-
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
     if (!pairs_.empty()) {
       for (const auto& [first, second] : pairs_) {
-        if (!visit(list.Number(first)) || !visit(list.Number(second)) ||
-            !visit(std::string_view()))
+        if (!visit(list.Number(first)) || !visit(list.Number(second)) || !visit(std::string_view()))
           return;
       }
       return;

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "progress_sink.h"
+#include "result_writers.h"
 #include "run_state.h"
 
 namespace orbisk {
-
-// Writes GoodList to good.txt, then BadList to bad.txt, each file whole or not at all.
-void WriteResultFiles(const RunState& state);
 
 // Applies `test` to the number part of each loaded entry in list order, sorting the entries into
 // GoodList and BadList, then sets the status text and writes both result files. False when a Stop
@@ -18,6 +16,7 @@ template <class Test>
 bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
   state.GoodList.StartScan(static_cast<std::size_t>(entries));
+  ResultWriters writers(state);
   for (std::int64_t i = 0; i < entries; ++i) {
     if (!state.Running) return false;
     if (i % interval == 0) {
@@ -29,9 +28,11 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
       state.GoodList.AddEntry(static_cast<std::size_t>(i));
       ++state.FoundCount;
     }
+    if ((i + 1) % ResultWriters::kPublishStep == 0)
+      writers.Publish(static_cast<std::size_t>(i + 1));
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
-  WriteResultFiles(state);
+  writers.Finish(static_cast<std::size_t>(entries));
   return true;
 }
 

@@ -114,6 +114,18 @@ TEST_F(RunSearchTest, StopDuringTheScanKeepsTheLoadingTextAndEarlierFiles) {
   ExpectEnded();
 }
 
+TEST_F(RunSearchTest, StopLateInALongScanLeavesNoTemporaryFileBehind) {
+  WriteEarlierResults();
+  std::string list;
+  for (int i = 0; i < 300'000; ++i) list += i % 3 ? "12345;x\n" : "12321;y\n";
+  sink_.on_process = [&](int) {
+    if (sink_.phase == "Поиск" && sink_.counter == "80000") StopRun(state_);
+  };
+  EXPECT_EQ(Run(list).end, RunEnd::Stopped);
+  ExpectEarlierResultsKept();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 2);
+}
+
 TEST_F(RunSearchTest, ScanPausesEveryThousandTimesSpeedFactorEntries) {
   std::string list;
   for (int i = 0; i < 25000; ++i) list += "12345\n";
@@ -204,8 +216,8 @@ TEST_F(RunSearchTest, PairsAreShownThreeRowsEachAndWriteNoFile) {
   settings_.category = Category::Pairs;
   Run("123456\n123457;x\n123458\n");
   EXPECT_EQ(sink_.status, "Найдено 3 пар");
-  EXPECT_EQ(sink_.rows, (Texts{"123456", "123457", "", "123456", "123458", "", "123457",
-                               "123458", ""}));
+  EXPECT_EQ(sink_.rows,
+            (Texts{"123456", "123457", "", "123456", "123458", "", "123457", "123458", ""}));
   ExpectEarlierResultsKept();
 }
 

@@ -1,0 +1,57 @@
+// good.txt and bad.txt written while the scan goes on, and put in place only once it is done.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "result_file.h"
+#include "run_state.h"
+
+namespace orbisk {
+
+// Two threads follow the scan, one collecting GoodList into good.txt's temporary file, the other
+// BadList into bad.txt's, each as far as the scan has published its verdicts. What a user sees is
+// what a plain writing after the scan gives: Finish puts good.txt in place first and bad.txt only
+// after it, and reports the first failure in that order (a failure on good.txt leaves bad.txt as
+// it was); a scan that ends without Finish, by Stop or by an error, replaces neither file.
+class ResultWriters {
+ public:
+  // Verdicts are published in steps of whole words of GoodList's bitmap, which the scan then no
+  // longer touches while the writers read them.
+  static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
+
+  explicit ResultWriters(const RunState& state);
+  ResultWriters(const ResultWriters&) = delete;
+  ResultWriters& operator=(const ResultWriters&) = delete;
+  ~ResultWriters();
+
+  // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
+  void Publish(std::size_t scanned);
+  // The scan has judged its `scanned` entries: both files are completed and put in place.
+  void Finish(std::size_t scanned);
+
+ private:
+  struct Writer {
+    std::unique_ptr<ResultFile> file;
+    std::exception_ptr error;
+    std::thread thread;
+  };
+
+  void Follow(Writer& writer, const char* name, bool good);
+  void StopFollowing();
+
+  const RunState& state_;
+  std::mutex mutex_;
+  std::condition_variable published_changed_;
+  std::size_t published_ = 0;
+  bool finished_ = false;
+  bool cancelled_ = false;
+  Writer good_;
+  Writer bad_;
+};
+
+}  // namespace orbisk
