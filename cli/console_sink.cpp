@@ -1,3 +1,4 @@
+// The run's progress on a terminal: status lines, a redrawn bar, rows on standard output.
 #include "console_sink.h"
 
 #include <csignal>

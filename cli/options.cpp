@@ -1,3 +1,4 @@
+// Reading orbisk-cli's command line into the settings of one run.
 #include "options.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The running program's own path, where the system can tell it.
 #include "program_file.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// Large blocks from the system directly: huge pages and growth without copying on Linux.
 #include "big_buffer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The loading stage: the list file read, split into lines and packed in one pass.
 #include "list_loader.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Reading the Generator range as typed, with the reason when it is none.
 #include "number_range.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Result files written to a temporary file and put in place in one step.
 #include "result_file.h"
 
 #include <cerrno>

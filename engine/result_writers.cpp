@@ -1,3 +1,4 @@
+// The two threads that write good.txt and bad.txt behind the scan.
 #include "result_writers.h"
 
 namespace orbisk {

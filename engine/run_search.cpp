@@ -1,3 +1,4 @@
+// One run: its stages in order, the display stage and the end-of-run steps.
 #include "run_search.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// Setting up what lives from the window's creation to the program's end.
 #include "run_state.h"
 
 #include <system_error>

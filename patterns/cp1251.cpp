@@ -1,3 +1,4 @@
+// Windows-1251 to and from Unicode, with one table for the upper half of the code page.
 #include "cp1251.h"
 
 #include <array>

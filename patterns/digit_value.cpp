@@ -1,3 +1,4 @@
+// The conversion error's message, with the character decoded for the user.
 #include "digit_value.h"
 
 #include "cp1251.h"

@@ -1,3 +1,4 @@
+// Mirrors: the byte comparison and the digit counts behind "Best only".
 #include "mirrors.h"
 
 #include "digit_value.h"

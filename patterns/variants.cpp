@@ -1,3 +1,4 @@
+// Drop-down items of each category and the test behind each.
 #include "variants.h"
 
 #include <array>
