@@ -180,7 +180,8 @@ class ListLoader {
     list_.starts_.push_back(line_start_);
     line_start_ = write_ = end;
     ++state_.LoadedCount;
-    if (state_.LoadedCount % interval_ == 0) {
+    if (--until_pause_ == 0) {
+      until_pause_ = interval_;
       sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
       sink_.ProcessMessages();
     }
@@ -193,6 +194,7 @@ class ListLoader {
   NumberList& list_;
   ProgressSink& sink_;
   const int interval_;
+  int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
   std::size_t read_ = 0;           // raw bytes consumed
   std::size_t write_ = 0;          // packed bytes, the current line's so far included

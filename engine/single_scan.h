@@ -17,9 +17,11 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
   const std::int64_t interval = 1000 * state.SpeedFactor;
   state.GoodList.StartScan(static_cast<std::size_t>(entries));
   ResultWriters writers(state);
+  std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
   for (std::int64_t i = 0; i < entries; ++i) {
     if (!state.Running) return false;
-    if (i % interval == 0) {
+    if (until_pause-- == 0) {
+      until_pause = interval - 1;
       sink.SetBarPosition(i);
       sink.SetCounterText(std::to_string(state.FoundCount));
       sink.ProcessMessages();
