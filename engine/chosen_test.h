@@ -17,6 +17,11 @@ inline bool PicksATest(const RunSettings& settings) {
          VariantTest(settings.category, settings.Variant) != nullptr;
 }
 
+// An empty combination ends a run before anything is tested, in a search and a generation alike.
+inline bool IsEmptyCombination(const RunSettings& settings) {
+  return settings.category == Category::Combination && settings.Combination.empty();
+}
+
 // Calls use(test) with the picked test as a callable of one number part and gives back its
 // result. The mask is compiled here, once. Only for settings that PicksATest accepts.
 template <class Use>

@@ -23,14 +23,13 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
   bool searched = true;
   if (settings.category == Category::Pairs) {
     searched = RunPairSearch(state, sink, settings.Variant);
-  } else if (settings.category == Category::Combination && settings.Combination.empty()) {
+  } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   } else if (!PicksATest(settings)) {
     searched = ScanList(state, sink, 0, [](std::string_view) { return false; });
   } else {
-    searched = WithChosenTest(settings, [&](auto test) {
-      return ScanList(state, sink, state.LoadedCount, test);
-    });
+    searched = WithChosenTest(
+        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); });
   }
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
@@ -55,7 +54,7 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
     sink.SetStatusText(*why);
     return RunEnd::BadRange;
   }
-  if (settings.category == Category::Combination && settings.Combination.empty()) {
+  if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   }
   const auto& numbers = std::get<NumberRange>(range);
