@@ -1,108 +1,79 @@
-// Result files written to a temporary file and put in place in one step.
+// Result files written to a temporary file and put in place, alone or with the rest of their set.
 #include "result_file.h"
 
-#include <cerrno>
 #include <cstring>
-#include <random>
-#include <string>
-#include <system_error>
+#include <vector>
 
+#include "folder_lock.h"
 #include "run_errors.h"
-
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 
 namespace orbisk {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
-  std::random_device random;
-  auto name = path.filename();
-  name += ".~" + std::to_string(random()) + ".tmp";
-  return path.parent_path() / name;
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  const auto folder = file.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 // A file marked read-only stays as it is, as it would if it were written over in place; a
 // folder in the file's place cannot be replaced either.
-int RefusalToReplace(const std::filesystem::path& path) {
+std::error_code RefusalToReplace(const std::filesystem::path& path) {
   using std::filesystem::perms;
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) return 0;
-  if (std::filesystem::is_directory(status)) return EISDIR;
+  if (ec || !std::filesystem::exists(status)) return {};
+  if (std::filesystem::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
   const auto writable = perms::owner_write | perms::group_write | perms::others_write;
-  return (status.permissions() & writable) == perms::none ? EACCES : 0;
+  if ((status.permissions() & writable) == perms::none)
+    return std::make_error_code(std::errc::permission_denied);
+  return {};
 }
 
-#if defined(_WIN32)
-
-// Windows' own words for its error codes, in UTF-8: the narrow FormatMessageA would give them in
-// the ANSI code page.
-class WindowsErrorCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "windows"; }
-  std::string message(int code) const override {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) return "Windows error " + std::to_string(code);
-    std::wstring_view words(text, length);
-    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
-                              words.back() == L' ' || words.back() == L'.'))
-      words.remove_suffix(1);
-    const auto utf8 = std::filesystem::path(words).u8string();
-    LocalFree(text);
-    return std::string(utf8.begin(), utf8.end());
-  }
+// One file of a set being put in place, with what it takes to put its previous file back.
+struct Placing {
+  std::filesystem::path target;
+  bool existed = false;
+  std::filesystem::path kept;  // a second name of the previous file (a hard link), while needed
+  bool moved = false;
 };
 
-// Replaces `to` in one step; with WRITE_THROUGH the call returns only once the move is on disk.
-std::error_code MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-  static const WindowsErrorCategory windows_errors;
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return {};
-  return {static_cast<int>(GetLastError()), windows_errors};
-}
-
-#else
-
-std::error_code MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+// A hard link named like a temporary file, so that one left by a killed run is cleared; empty
+// where the file system has no hard links, and then the file cannot be taken back.
+std::filesystem::path KeepUnderSecondName(const std::filesystem::path& file) {
+  auto kept = TemporaryNameFor(file);
   std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  return ec;
+  std::filesystem::create_hard_link(file, kept, ec);
+  return ec ? std::filesystem::path() : kept;
 }
 
-#endif
+void TakeBack(Placing& placing) {
+  if (!placing.moved) return;
+  std::error_code ignored;
+  if (!placing.kept.empty()) {
+    if (!MoveReplacing(placing.kept, placing.target)) placing.kept.clear();
+  } else if (!placing.existed) {
+    std::filesystem::remove(placing.target, ignored);
+  }
+}
 
 }  // namespace
 
 ResultFile::ResultFile(std::filesystem::path path)
-    : path_(std::move(path)), temporary_(TemporaryBeside(path_)), buffer_(new char[kBufferSize]) {
-  if (const int refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
-  errno = 0;
-#if defined(_WIN32)
-  file_ = _wfopen(temporary_.c_str(), L"wb");
-#else
-  file_ = std::fopen(temporary_.c_str(), "wb");
-#endif
-  if (file_ == nullptr) Fail("Cannot create file", errno);
-  std::setvbuf(file_, nullptr, _IONBF, 0);
-}
-
-ResultFile::~ResultFile() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
+    : path_(std::move(path)), buffer_(new char[kBufferSize]) {
+  if (const auto refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
+  const auto folder = FolderOf(path_);
+  FolderLock lock(folder);
+  RemoveLeftovers(folder);
+  try {
+    temporary_ = std::make_unique<TemporaryFile>(path_);
+  } catch (const std::system_error& e) {
+    Fail("Cannot create file", e.code());
   }
 }
+
+ResultFile::~ResultFile() = default;
 
 void ResultFile::Append(std::string_view entry) {
   if (used_ + entry.size() + 2 > kBufferSize) {
@@ -119,22 +90,14 @@ void ResultFile::Append(std::string_view entry) {
   buffer_[used_++] = '\n';
 }
 
-void ResultFile::Commit() {
+void ResultFile::Complete() {
   Flush();
-  std::FILE* file = file_;
-  file_ = nullptr;
-  errno = 0;
-  if (std::fclose(file) != 0) {
-    const int error = errno;
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-    Fail("Cannot write file", error);
-  }
-  if (const std::error_code ec = MoveOver(temporary_, path_)) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-    throw FileError("Cannot create file", path_, ec);
-  }
+  if (const std::error_code ec = temporary_->Sync()) Fail("Cannot write file", ec);
+}
+
+void ResultFile::Commit() {
+  Complete();
+  PutInPlace({this});
 }
 
 void ResultFile::Flush() {
@@ -144,12 +107,47 @@ void ResultFile::Flush() {
 
 void ResultFile::WriteOut(const char* bytes, std::size_t size) {
   if (size == 0) return;
-  errno = 0;
-  if (std::fwrite(bytes, 1, size, file_) != size) Fail("Cannot write file", errno);
+  if (const std::error_code ec = temporary_->Write(bytes, size)) Fail("Cannot write file", ec);
 }
 
-void ResultFile::Fail(std::string_view what_failed, int error) {
-  throw FileError(what_failed, path_, std::error_code(error ? error : EIO, std::generic_category()));
+void ResultFile::Fail(std::string_view what_failed, std::error_code reason) const {
+  throw FileError(what_failed, path_, reason);
+}
+
+void PutInPlace(std::initializer_list<ResultFile*> files) {
+  if (files.size() == 0) return;
+  FolderLock lock(FolderOf((*files.begin())->path_));
+  std::vector<Placing> placed;
+  placed.reserve(files.size());
+  try {
+    for (ResultFile* file : files) {
+      Placing& placing = placed.emplace_back();
+      placing.target = file->path_;
+      std::error_code ignored;
+      placing.existed =
+          std::filesystem::exists(std::filesystem::symlink_status(placing.target, ignored));
+      // The last file's failure leaves nothing to take back.
+      if (placing.existed && file != *(files.end() - 1))
+        placing.kept = KeepUnderSecondName(placing.target);
+      if (const auto refusal = RefusalToReplace(placing.target))
+        file->Fail("Cannot create file", refusal);
+      if (const auto ec = file->temporary_->MoveOver(placing.target))
+        file->Fail("Cannot create file", ec);
+      placing.moved = true;
+    }
+  } catch (...) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) TakeBack(*it);
+    for (const Placing& placing : placed) {
+      std::error_code ignored;
+      if (!placing.kept.empty()) std::filesystem::remove(placing.kept, ignored);
+    }
+    throw;
+  }
+  lock.SyncEntries();
+  for (const Placing& placing : placed) {
+    std::error_code ignored;
+    if (!placing.kept.empty()) std::filesystem::remove(placing.kept, ignored);
+  }
 }
 
 }  // namespace orbisk

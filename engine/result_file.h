@@ -1,17 +1,23 @@
 // A result file that is either written whole or not at all.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <system_error>
+
+#include "temporary_file.h"
 
 namespace orbisk {
 
 // Collects entries, each followed by CR LF, in a temporary file beside `path`, and puts it in
-// place of `path` on Commit. Until Commit has returned, the previous file at `path` is untouched;
-// a ResultFile destroyed without Commit removes its temporary file. A read-only file or a folder at
-// `path` is refused at once. Every failure throws FileError naming `path` and the system's reason.
+// place of `path` on Commit (or, with others of the same folder, through PutInPlace). Until then
+// the previous file at `path` is untouched; a ResultFile destroyed before removes its temporary
+// file. A read-only file or a folder at `path` is refused, at once and again when the file is put
+// in place. Every failure throws FileError naming `path` and the system's reason.
+//
+// Making one first clears the leftovers of killed runs from the folder (RemoveLeftovers).
 class ResultFile {
  public:
   explicit ResultFile(std::filesystem::path path);
@@ -20,18 +26,29 @@ class ResultFile {
   ~ResultFile();
 
   void Append(std::string_view entry);
+  // Writes out what is still buffered and brings the whole file to the disk; nothing is in place
+  // yet, and every write error has been reported.
+  void Complete();
+  // Completes the file and puts it in place.
   void Commit();
 
  private:
+  friend void PutInPlace(std::initializer_list<ResultFile*> files);
+
   void Flush();
   void WriteOut(const char* bytes, std::size_t size);
-  [[noreturn]] void Fail(std::string_view what_failed, int error);
+  [[noreturn]] void Fail(std::string_view what_failed, std::error_code reason) const;
 
   std::filesystem::path path_;
-  std::filesystem::path temporary_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<TemporaryFile> temporary_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
 };
+
+// Puts completed files of one folder in place, one right after the other, under the folder's
+// FolderLock: no other run puts its files there in between, so a set of files is always one run's.
+// Either every file replaced its previous one, or FileError is thrown and every previous file is
+// as it was: the failure of a later file takes back the earlier ones.
+void PutInPlace(std::initializer_list<ResultFile*> files);
 
 }  // namespace orbisk

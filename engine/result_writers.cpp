@@ -1,15 +1,25 @@
 // The two threads that write good.txt and bad.txt behind the scan.
 #include "result_writers.h"
 
+#include <system_error>
+
 namespace orbisk {
 
 ResultWriters::ResultWriters(const RunState& state) : state_(state) {
-  good_.thread = std::thread([this] { Follow(good_, "good.txt", true); });
-  bad_.thread = std::thread([this] { Follow(bad_, "bad.txt", false); });
+  Start(good_);
+  Start(bad_);
 }
 
 ResultWriters::~ResultWriters() {
   StopFollowing();
+}
+
+void ResultWriters::Start(Writer& writer) {
+  try {
+    writer.thread = std::thread([this, &writer] { Follow(writer); });
+  } catch (const std::system_error&) {
+    // No thread to be had (a process or memory limit): Finish writes this file itself.
+  }
 }
 
 void ResultWriters::Publish(std::size_t scanned) {
@@ -27,17 +37,22 @@ void ResultWriters::Finish(std::size_t scanned) {
     finished_ = true;
   }
   published_changed_.notify_all();
-  good_.thread.join();
-  if (good_.error) std::rethrow_exception(good_.error);
-  good_.file->Commit();
-  bad_.thread.join();
-  if (bad_.error) std::rethrow_exception(bad_.error);
-  bad_.file->Commit();
+  for (Writer* writer : {&good_, &bad_}) {
+    if (writer->thread.joinable()) {
+      writer->thread.join();
+    } else {
+      Follow(*writer);
+    }
+  }
+  for (Writer* writer : {&good_, &bad_}) {
+    if (writer->error) std::rethrow_exception(writer->error);
+  }
+  PutInPlace({good_.file.get(), bad_.file.get()});
 }
 
-void ResultWriters::Follow(Writer& writer, const char* name, bool good) {
+void ResultWriters::Follow(Writer& writer) {
   try {
-    writer.file = std::make_unique<ResultFile>(state_.ResultDir / name);
+    writer.file = std::make_unique<ResultFile>(state_.ResultDir / writer.name);
     std::size_t next = 0;
     while (true) {
       std::size_t until = 0;
@@ -50,9 +65,14 @@ void ResultWriters::Follow(Writer& writer, const char* name, bool good) {
         last = finished_;
       }
       for (; next < until; ++next) {
-        if (state_.GoodList.HoldsEntry(next) == good) writer.file->Append(state_.List.Entry(next));
+        if (state_.GoodList.HoldsEntry(next) == writer.good)
+          writer.file->Append(state_.List.Entry(next));
       }
-      if (last) return;
+      if (last) {
+        // Both files reach the disk side by side, before either is put in place.
+        writer.file->Complete();
+        return;
+      }
     }
   } catch (...) {
     writer.error = std::current_exception();

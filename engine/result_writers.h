@@ -14,10 +14,11 @@
 namespace orbisk {
 
 // Two threads follow the scan, one collecting GoodList into good.txt's temporary file, the other
-// BadList into bad.txt's, each as far as the scan has published its verdicts. What a user sees is
-// what a plain writing after the scan gives: Finish puts good.txt in place first and bad.txt only
-// after it, and reports the first failure in that order (a failure on good.txt leaves bad.txt as
-// it was); a scan that ends without Finish, by Stop or by an error, replaces neither file.
+// BadList into bad.txt's, each as far as the scan has published its verdicts. Finish completes
+// both files and only then puts them in place together (PutInPlace), so the pair is always one
+// run's; it reports the first failure in the order good.txt, bad.txt, and any failure leaves both
+// previous files as they were. A scan that ends without Finish, by Stop or by an error, replaces
+// neither file. Where the system gives no thread, that file is written at Finish instead.
 class ResultWriters {
  public:
   // Verdicts are published in steps of whole words of GoodList's bitmap, which the scan then no
@@ -36,12 +37,15 @@ class ResultWriters {
 
  private:
   struct Writer {
-    std::unique_ptr<ResultFile> file;
-    std::exception_ptr error;
-    std::thread thread;
+    const char* name;
+    bool good;  // collects GoodList, or else BadList
+    std::unique_ptr<ResultFile> file{};
+    std::exception_ptr error{};
+    std::thread thread{};
   };
 
-  void Follow(Writer& writer, const char* name, bool good);
+  void Start(Writer& writer);
+  void Follow(Writer& writer);
   void StopFollowing();
 
   const RunState& state_;
@@ -50,8 +54,8 @@ class ResultWriters {
   std::size_t published_ = 0;
   bool finished_ = false;
   bool cancelled_ = false;
-  Writer good_;
-  Writer bad_;
+  Writer good_{"good.txt", true};
+  Writer bad_{"bad.txt", false};
 };
 
 }  // namespace orbisk

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "file_bytes.h"
 #include "result_file.h"
 #include "run_errors.h"
@@ -66,6 +70,113 @@ TEST(ResultFileTest, CommitReplacesThePreviousFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// good.txt is put in place before bad.txt, so a bad.txt that cannot be replaced must take good.txt
+// back: the pair stays the earlier run's.
+TEST(ResultFileTest, APairWhoseSecondFileFailsKeepsBothPreviousFiles) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt", "old good\r\n");
+  testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
+  std::string message;
+  {
+    ResultFile good(dir / "good.txt");
+    ResultFile bad(dir / "bad.txt");
+    good.Append("new good");
+    bad.Append("new bad");
+    good.Complete();
+    bad.Complete();
+    // Made read-only while the run went on: refused only when the files are put in place.
+    std::filesystem::permissions(dir / "bad.txt", std::filesystem::perms::owner_read);
+    try {
+      PutInPlace({&good, &bad});
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+  }
+  EXPECT_NE(message.find("bad.txt\": "), std::string::npos) << message;
+  EXPECT_FILE_BYTES(dir / "good.txt", "old good\r\n");
+  EXPECT_FILE_BYTES(dir / "bad.txt", "old bad\r\n");
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
+}
+
+TEST(ResultFileTest, APairWhoseFirstFileWasNewTakesItAwayAgain) {
+  TempDir dir;
+  {
+    ResultFile good(dir / "good.txt");
+    ResultFile bad(dir / "bad.txt");
+    good.Complete();
+    bad.Complete();
+    std::filesystem::create_directory(dir / "bad.txt");
+    EXPECT_THROW(PutInPlace({&good, &bad}), FileError);
+  }
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt"}));
+}
+
+TEST(ResultFileTest, APairIsPutInPlaceWhole) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt", "old good\r\n");
+  {
+    ResultFile good(dir / "good.txt");
+    ResultFile bad(dir / "bad.txt");
+    good.Append("new good");
+    bad.Append("new bad");
+    good.Complete();
+    bad.Complete();
+    PutInPlace({&good, &bad});
+  }
+  EXPECT_FILE_BYTES(dir / "good.txt", "new good\r\n");
+  EXPECT_FILE_BYTES(dir / "bad.txt", "new bad\r\n");
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
+}
+
+// Two runs writing into one folder: the second clears what killed runs left, never the first's
+// temporary file, which it holds.
+TEST(ResultFileTest, ClearingLeftoversSparesTheFileOfARunStillGoing) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt.~4242.tmp", "left by a killed run");
+  ResultFile first(dir / "good.txt");
+  first.Append("first");
+  EXPECT_FALSE(std::filesystem::exists(dir / "good.txt.~4242.tmp"));
+  {
+    ResultFile second(dir / "good.txt");
+    second.Append("second");
+    second.Commit();
+  }
+  EXPECT_FILE_BYTES(dir / "good.txt", "second\r\n");
+  first.Commit();
+  EXPECT_FILE_BYTES(dir / "good.txt", "first\r\n");
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"good.txt"}));
+}
+
+TEST(ResultFileTest, OnlyTemporaryNamesCountAsLeftovers) {
+  const struct {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {"good.txt.~1234567.tmp", true},
+      {"generated.txt.~0.tmp", true},
+      {"x.~9.tmp", true},
+      {"good.txt", false},
+      {".~12.tmp", false},
+      {"good.txt.~.tmp", false},
+      {"good.txt.~12a.tmp", false},
+      {"good.txt.12.tmp", false},
+      {"good.txt.~12.tmp2", false},
+      {"notes.~draft.tmp", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsTemporaryName(std::filesystem::path("Result") / c.name), c.temporary) << c.name;
+  }
+  EXPECT_TRUE(IsTemporaryName(TemporaryNameFor(std::filesystem::path("Result") / "good.txt")));
+}
+
 #if defined(_WIN32)
 
 // An editor or a spreadsheet holding the file open without sharing it.
@@ -91,6 +202,35 @@ TEST(ResultFileTest, FileHeldByAnotherProgramThrowsNamingItAndStaysAsItWas) {
   EXPECT_GT(message.size(), message.rfind(": ") + 2) << "no reason given";
   EXPECT_FILE_BYTES(good, "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(good.parent_path()), {}), 1);
+}
+
+// The same with the pair's second file held: the first goes back to what it was.
+TEST(ResultFileTest, PairWithTheSecondFileHeldByAnotherProgramKeepsBothPreviousFiles) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt", "old good\r\n");
+  testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
+  const auto bad_path = dir / "bad.txt";
+  HANDLE held = CreateFileW(bad_path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::string message;
+  {
+    ResultFile good(dir / "good.txt");
+    ResultFile bad(dir / "bad.txt");
+    good.Append("new good");
+    bad.Append("new bad");
+    good.Complete();
+    bad.Complete();
+    try {
+      PutInPlace({&good, &bad});
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+  }
+  CloseHandle(held);
+  EXPECT_NE(message.find("bad.txt\": "), std::string::npos) << message;
+  EXPECT_FILE_BYTES(dir / "good.txt", "old good\r\n");
+  EXPECT_FILE_BYTES(dir / "bad.txt", "old bad\r\n");
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
 }
 
 #endif

@@ -1,0 +1,55 @@
+// The temporary file a result is written to, held by its run until it is put in place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+namespace orbisk {
+
+// A new, empty file in the folder of `target`, named after it (see IsTemporaryName), that this run
+// holds: while it is held, no clearing of leftovers (RemoveLeftovers) touches it, in this process
+// or another. The file goes when the object does, unless it was put in place; a run ended by a
+// second signal removes it through RemoveTemporaryFilesNow.
+class TemporaryFile {
+ public:
+  // Throws std::system_error with the system's reason. Make it under the folder's FolderLock, so
+  // that no clearing sees it before it is held.
+  explicit TemporaryFile(const std::filesystem::path& target);
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile();
+
+  std::error_code Write(const char* bytes, std::size_t size);
+  // Brings what was written to the disk, so that a crash after the move cannot leave the file at
+  // its place empty or cut short.
+  std::error_code Sync();
+  // Puts the file in place of `target` in one step. A file it replaces lends it its permission
+  // bits (a new file keeps the usual ones). Call under the folder's FolderLock.
+  std::error_code MoveOver(const std::filesystem::path& target);
+
+ private:
+  std::filesystem::path path_;
+  std::intptr_t handle_ = -1;  // a descriptor, or a HANDLE on Windows
+  int slot_;                   // in the table of RemoveTemporaryFilesNow
+  bool moved_ = false;
+};
+
+// A name beside `target` that no file is likely to have: "good.txt.~1234567.tmp".
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target);
+
+// Whether the file's name has the shape TemporaryNameFor gives.
+bool IsTemporaryName(const std::filesystem::path& file);
+
+// Removes every file of `folder` with a temporary name that no run holds: what killed runs left
+// behind. Call under the folder's FolderLock.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
+// Moves `from` over `to` in one step, replacing it.
+std::error_code MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The file at `file` removed when no run holds it (the platform half of RemoveLeftovers).
+void RemoveIfAbandoned(const std::filesystem::path& file);
+
+}  // namespace orbisk

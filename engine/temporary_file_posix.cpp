@@ -1,0 +1,94 @@
+// Temporary files on POSIX systems: each held with flock, so clearing can tell a live run's files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "temporary_file.h"
+#include "temporary_names.h"
+
+namespace orbisk {
+namespace {
+
+std::error_code LastError() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+int Descriptor(std::intptr_t handle) {
+  return static_cast<int>(handle);
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::filesystem::path& target) {
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    path_ = TemporaryNameFor(target);
+    fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt == 10)) throw std::system_error(LastError());
+  }
+  // A new file that nobody else has seen yet: the lock is free. It marks the file as this run's
+  // until the descriptor is closed, by the program's end too.
+  flock(fd, LOCK_EX | LOCK_NB);
+  handle_ = fd;
+  slot_ = RecordTemporaryName(path_);
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (!moved_) unlink(path_.c_str());
+  ForgetTemporaryName(slot_);
+  close(Descriptor(handle_));
+}
+
+std::error_code TemporaryFile::Write(const char* bytes, std::size_t size) {
+  while (size > 0) {
+    errno = 0;
+    const ssize_t written = write(Descriptor(handle_), bytes, size);
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) continue;
+      return LastError();
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return {};
+}
+
+std::error_code TemporaryFile::Sync() {
+#if defined(__linux__)
+  if (fdatasync(Descriptor(handle_)) != 0) return LastError();
+#else
+  if (fsync(Descriptor(handle_)) != 0) return LastError();
+#endif
+  return {};
+}
+
+std::error_code TemporaryFile::MoveOver(const std::filesystem::path& target) {
+  struct stat previous {};
+  if (stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode) &&
+      fchmod(Descriptor(handle_), previous.st_mode & 0777) != 0)
+    return LastError();
+  if (rename(path_.c_str(), target.c_str()) != 0) return LastError();
+  moved_ = true;
+  ForgetTemporaryName(slot_);
+  slot_ = kNoSlot;
+  return {};
+}
+
+std::error_code MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return {};
+}
+
+void RemoveIfAbandoned(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    unlink(file.c_str());
+  close(fd);
+}
+
+}  // namespace orbisk
