@@ -10,10 +10,12 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "file_bytes.h"
 #include "recording_sink.h"
 #include "run_search.h"
+#include "system_call_seams.h"
 
 namespace orbisk {
 namespace {
@@ -33,6 +35,7 @@ struct Expected {
   std::string message;              // shown to the user: the last status text or the error
   std::string good = kEarlierGood;  // good.txt afterwards
   std::string bad = kEarlierBad;    // nothing to read when a folder stands in its place
+  std::optional<std::filesystem::perms> good_perms = std::nullopt;  // good.txt's afterwards
 };
 
 // One row: how to set the fault up in a fresh folder, and what it must give.
@@ -47,12 +50,35 @@ struct Fault {
   int limit = -1;
   rlim_t limit_bytes = 0;
   std::function<void(const TempDir&)> cleanup = nullptr;
+  // How many threads may start (AllowThreadStarts); -1: all. The command-line run gets it through
+  // the seams' library.
+  long thread_starts = -1;
 };
 
-std::string ShellLimit(const Fault& fault) {
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The command-line run's set-up for the fault: a limit, or the seams in LD_PRELOAD.
+std::string ShellSetUp(const Fault& fault) {
   if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 1024);
   if (fault.limit == RLIMIT_AS) return "ulimit -v " + std::to_string(fault.limit_bytes / 1024);
+  if (fault.thread_starts >= 0) {
+    // AddressSanitizer wants its library loaded first; the seams come first here, by design.
+    return "export LD_PRELOAD=" + Quote(ORBISK_SEAMS) +
+           " ORBISK_THREAD_STARTS=" + std::to_string(fault.thread_starts) +
+           " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+  }
   return "";
+}
+
+// The mode bits a new file gets here: the usual ones less the umask.
+std::filesystem::perms DefaultPerms() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<std::filesystem::perms>(0666 & ~mask);
 }
 
 rlim_t MappedBytes() {
@@ -69,6 +95,12 @@ rlim_t MappedBytes() {
 // Runs the engine under the fault's process limit, as the command line runs under ulimit.
 RunOutcome RunLimited(const Fault& fault, RunState& state, const RunSettings& settings,
                       RecordingSink& sink) {
+  if (fault.thread_starts >= 0) {
+    testing::AllowThreadStarts(fault.thread_starts);
+    auto outcome = RunSearch(state, settings, sink);
+    testing::AllowThreadStarts(-1);
+    return outcome;
+  }
   if (fault.limit < 0) return RunSearch(state, settings, sink);
   rlimit old{};
   getrlimit(fault.limit, &old);
@@ -94,12 +126,6 @@ std::filesystem::path ResultDir(const TempDir& dir) {
 void WriteEarlierResults(const TempDir& dir) {
   WriteBytes(ResultDir(dir) / "good.txt", kEarlierGood);
   WriteBytes(ResultDir(dir) / "bad.txt", kEarlierBad);
-}
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }
 
 struct CliRun {
@@ -136,6 +162,10 @@ void ExpectResults(const TempDir& dir, const Expected& expected, const std::stri
     const std::string found = std::filesystem::is_directory(file) ? "" : ReadBytes(file);
     EXPECT_TRUE(found == *bytes) << way << ": " << name << " holds " << found.size()
                                  << " bytes: " << found.substr(0, 200);
+  }
+  if (expected.good_perms) {
+    const auto perms = std::filesystem::status(ResultDir(dir) / "good.txt").permissions();
+    EXPECT_EQ(perms, *expected.good_perms) << way;
   }
   for (const auto& entry : std::filesystem::directory_iterator(ResultDir(dir))) {
     const auto name = entry.path().filename().string();
@@ -184,7 +214,7 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     const auto list = fault.prepare(dir, expected);
     if (IsSkipped()) return;
     const auto run =
-        RunCli(ShellLimit(fault),
+        RunCli(ShellSetUp(fault),
                {"--category", CategoryName(fault.category), "--variant",
                 std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
                dir / "stderr.txt");
@@ -211,6 +241,18 @@ std::string AllBytesList(std::string& good) {
     good += line + "\r\n";
   }
   return list;
+}
+
+// A list long enough to be read on a second thread, and its results.
+std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
+  std::string list;
+  e = {RunEnd::Completed, 0, "Найдено 50000 номеров", "", ""};
+  for (int i = 0; i < 100'000; ++i) {
+    const std::string line = (i % 2 ? "12345;" : "12321;") + std::string(10, 'a' + i % 26);
+    list += line + "\n";
+    (i % 2 ? e.bad : e.good) += line + "\r\n";
+  }
+  return dir.Write("list.txt", list);
 }
 
 void MountTinyDisk(const std::filesystem::path& folder) {
@@ -318,7 +360,7 @@ const Fault kFaults[] = {
          [](const TempDir& dir, Expected& e) {
            std::filesystem::permissions(ResultDir(dir) / "bad.txt",
                                         std::filesystem::perms::owner_read);
-           e = {RunEnd::Failed, 5, "bad.txt\": Permission denied", "12321\r\n", kEarlierBad};
+           e = {RunEnd::Failed, 5, "bad.txt\": Permission denied"};
            return dir.Write("list.txt", "12321\n12345\n");
          }},
     {.name = "bad.txt is a folder",
@@ -326,8 +368,7 @@ const Fault kFaults[] = {
          [](const TempDir& dir, Expected& e) {
            std::filesystem::remove(ResultDir(dir) / "bad.txt");
            std::filesystem::create_directory(ResultDir(dir) / "bad.txt");
-           e = {RunEnd::Failed, 5, "bad.txt\": Is a directory", "12321\r\n", ""};
-           // good.txt is already replaced when bad.txt fails, as good.txt is written first.
+           e = {RunEnd::Failed, 5, "bad.txt\": Is a directory", kEarlierGood, ""};
            return dir.Write("list.txt", "12321\n12345\n");
          }},
     {.name = "a full disk",
@@ -354,6 +395,53 @@ const Fault kFaults[] = {
          },
      .limit = RLIMIT_FSIZE,
      .limit_bytes = 64 << 10},
+    {.name = "good.txt as the list, and bad.txt beyond a file size limit",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           // Narrowing an earlier result: lines that do not match live only in the list.
+           std::string list = "12321;a\r\n";
+           for (int i = 0; i < 200'000; ++i) list += "12345;b\r\n";
+           e = {RunEnd::Failed, 5, "bad.txt\": File too large", list};
+           WriteBytes(ResultDir(dir) / "good.txt", list);
+           return ResultDir(dir) / "good.txt";
+         },
+     .limit = RLIMIT_FSIZE,
+     .limit_bytes = 1000 << 10},
+    {.name = "leftovers of killed runs",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           for (const char* name :
+                {"good.txt.~1234.tmp", "bad.txt.~98765.tmp", "generated.txt.~7.tmp"})
+             WriteBytes(ResultDir(dir) / name, "half-written\r\n");
+           e = {RunEnd::Completed, 0, "Найдено 1 номеров", "12321\r\n", "12345\r\n"};
+           return dir.Write("list.txt", "12321\n12345\n");
+         }},
+    {.name = "good.txt readable by its owner only",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           using std::filesystem::perms;
+           std::filesystem::permissions(ResultDir(dir) / "good.txt",
+                                        perms::owner_read | perms::owner_write);
+           e = {RunEnd::Completed,   0,
+                "Найдено 1 номеров", "12321;secret\r\n",
+                "12345;secret\r\n",  perms::owner_read | perms::owner_write};
+           return dir.Write("list.txt", "12321;secret\n12345;secret\n");
+         }},
+    {.name = "no earlier results",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           std::filesystem::remove(ResultDir(dir) / "good.txt");
+           std::filesystem::remove(ResultDir(dir) / "bad.txt");
+           e = {RunEnd::Completed, 0,           "Найдено 1 номеров",
+                "12321\r\n",       "12345\r\n", DefaultPerms()};
+           return dir.Write("list.txt", "12321\n12345\n");
+         }},
+    {.name = "no thread can start",
+     .prepare = [](const TempDir& dir, Expected& e) { return TwoMegabyteList(dir, e); },
+     .thread_starts = 0},
+    {.name = "threads after the second cannot start",
+     .prepare = [](const TempDir& dir, Expected& e) { return TwoMegabyteList(dir, e); },
+     .thread_starts = 2},
     {.name = "a non-digit in the middle of a long list",
      .prepare =
          [](const TempDir& dir, Expected& e) {
