@@ -1,0 +1,142 @@
+// Runs that share a Result folder wait for its lock, and results reach the disk before they count.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <thread>
+
+#include "background_run.h"
+#include "file_bytes.h"
+#include "folder_lock.h"
+#include "recording_sink.h"
+#include "run_search.h"
+#include "system_call_seams.h"
+
+namespace orbisk {
+namespace {
+
+using testing::BackgroundRun;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WaitUntil;
+using testing::WriteBytes;
+using Lines = std::vector<std::string>;
+
+// Whether a process waits for an flock on `folder`: a blocked request shows in /proc/locks as
+// "N: -> FLOCK ADVISORY WRITE PID MAJOR:MINOR:INODE 0 EOF".
+bool SomeoneWaitsToLock(const std::filesystem::path& folder) {
+  struct stat status {};
+  stat(folder.c_str(), &status);
+  const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+class ResultFolderTest : public ::testing::Test {
+ protected:
+  ResultFolderTest() {
+    std::filesystem::create_directory(Result());
+    settings_.category = Category::Mirrors;
+    settings_.ListFileName = dir_.Write("list.txt", "12321\n12345\n");
+  }
+  std::filesystem::path Result() const { return dir_ / "Result"; }
+  void WriteEarlierResults() const {
+    WriteBytes(Result() / "good.txt", "earlier good\r\n");
+    WriteBytes(Result() / "bad.txt", "earlier bad\r\n");
+  }
+  void ExpectResults(const std::string& good, const std::string& bad) const {
+    EXPECT_EQ(ReadBytes(Result() / "good.txt"), good);
+    EXPECT_EQ(ReadBytes(Result() / "bad.txt"), bad);
+  }
+
+  TempDir dir_;
+  RunSettings settings_;
+};
+
+// Two windows, two orbisk-cli, or a window and a script: a run never puts its files in place
+// while another holds the folder, so good.txt of one never lies beside bad.txt of the other.
+TEST_F(ResultFolderTest, ARunWaitsWhileAnotherHoldsTheFolder) {
+  {
+    SCOPED_TRACE("engine");
+    WriteEarlierResults();
+    auto other = std::make_unique<FolderLock>(Result());
+    RunState state;
+    InitRunState(state, dir_ / "orbisk");
+    testing::RecordingSink sink;
+    RunOutcome outcome;
+    std::thread run([&] { outcome = RunSearch(state, settings_, sink); });
+    EXPECT_TRUE(WaitUntil([&] { return SomeoneWaitsToLock(Result()); }, 10));
+    ExpectResults("earlier good\r\n", "earlier bad\r\n");
+    other.reset();
+    run.join();
+    EXPECT_EQ(outcome.end, RunEnd::Completed);
+    ExpectResults("12321\r\n", "12345\r\n");
+  }
+  {
+    SCOPED_TRACE("orbisk-cli");
+    WriteEarlierResults();
+    auto other = std::make_unique<FolderLock>(Result());
+    BackgroundRun run(
+        ORBISK_CLI,
+        {"--category", "mirrors", "--out", Result().string(), settings_.ListFileName.string()},
+        dir_ / "stderr.txt");
+    EXPECT_TRUE(WaitUntil([&] { return SomeoneWaitsToLock(Result()); }, 10));
+    ExpectResults("earlier good\r\n", "earlier bad\r\n");
+    other.reset();
+    EXPECT_EQ(run.ExitStatus(), 0);
+    ExpectResults("12321\r\n", "12345\r\n");
+  }
+}
+
+// The calls that make results durable, with the folder and the random part of temporary names
+// replaced by fixed text.
+Lines SyncCalls(const std::function<void()>& run, const std::filesystem::path& folder) {
+  testing::StartSyncJournal();
+  run();
+  Lines calls;
+  const std::regex random_part(R"(\.~[0-9]+\.tmp)");
+  for (auto call : testing::StopSyncJournal()) {
+    for (std::size_t at; (at = call.find(folder.string())) != std::string::npos;)
+      call.replace(at, folder.string().size(), "DIR");
+    calls.push_back(std::regex_replace(call, random_part, ".~N.tmp"));
+  }
+  return calls;
+}
+
+// A crash or a power cut right after a run must not leave an empty or cut good.txt: the data
+// reach the disk before the rename, and the folder's new entries after it.
+TEST_F(ResultFolderTest, ResultsReachTheDiskBeforeTheyArePutInPlaceAndTheFolderAfter) {
+  WriteEarlierResults();
+  RunState state;
+  InitRunState(state, dir_ / "orbisk");
+  testing::RecordingSink sink;
+  Lines calls = SyncCalls([&] { RunSearch(state, settings_, sink); }, dir_.path());
+  ASSERT_EQ(calls.size(), 5u) << ::testing::PrintToString(calls);
+  // The two files are brought to the disk side by side, in either order.
+  std::sort(calls.begin(), calls.begin() + 2);
+  EXPECT_EQ(calls,
+            (Lines{"fdatasync DIR/Result/bad.txt.~N.tmp", "fdatasync DIR/Result/good.txt.~N.tmp",
+                   "rename DIR/Result/good.txt.~N.tmp DIR/Result/good.txt",
+                   "rename DIR/Result/bad.txt.~N.tmp DIR/Result/bad.txt", "fsync DIR/Result"}));
+
+  RunSettings generate;
+  generate.mode = Mode::Generator;
+  generate.category = Category::Mirrors;
+  generate.RangeStart = "100";
+  generate.RangeEnd = "200";
+  calls = SyncCalls([&] { RunSearch(state, generate, sink); }, dir_.path());
+  EXPECT_EQ(calls, (Lines{"fdatasync DIR/Result/generated.txt.~N.tmp",
+                          "rename DIR/Result/generated.txt.~N.tmp DIR/Result/generated.txt",
+                          "fsync DIR/Result"}));
+}
+
+}  // namespace
+}  // namespace orbisk
