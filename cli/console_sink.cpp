@@ -1,6 +1,7 @@
 // The run's progress on a terminal: status lines, a redrawn bar, rows on standard output.
 #include "console_sink.h"
 
+#include <cerrno>
 #include <csignal>
 
 #include "console_text.h"
@@ -52,16 +53,29 @@ void ConsoleSink::SetStatusText(std::string_view text) {
 }
 
 void ConsoleSink::AddResultRow(std::string_view row) {
+  if (rows_error_) return;
+  errno = 0;
   // The empty row that follows each pair may point at no bytes at all.
-  if (!row.empty()) std::fwrite(row.data(), 1, row.size(), stdout);
-  std::fputc('\n', stdout);
+  const bool written =
+      (row.empty() || std::fwrite(row.data(), 1, row.size(), stdout) == row.size()) &&
+      std::fputc('\n', stdout) != EOF;
+  if (!written) {
+    // Nobody reads the rest: the display ends as a Stop would end it.
+    rows_error_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    StopRun(state_);
+  }
 }
 
 void ConsoleSink::SetControlsEnabled(bool enabled) {
-  if (enabled) {
-    ClearBar();
-    std::fflush(stdout);
-  }
+  if (enabled) ClearBar();
+}
+
+std::error_code ConsoleSink::FinishRows() {
+  if (!rows_) return {};
+  errno = 0;
+  if ((std::fflush(stdout) != 0 || std::fclose(stdout) != 0) && !rows_error_)
+    rows_error_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  return rows_error_;
 }
 
 void ConsoleSink::ProcessMessages() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "progress_sink.h"
 #include "run_state.h"
@@ -32,6 +33,10 @@ class ConsoleSink : public ProgressSink {
   // Prints a line of its own on standard error, clear of the progress bar.
   void PrintLine(std::string_view text);
 
+  // With rows, writes out those still buffered and closes standard output. Gives the first failure
+  // to write a row (a full device, a closed pipe), which also stopped the display of rows, or none.
+  std::error_code FinishRows();
+
  private:
   void DrawBar();
   void ClearBar();
@@ -45,6 +50,7 @@ class ConsoleSink : public ProgressSink {
   std::int64_t maximum_ = 0;
   std::int64_t position_ = 0;
   bool bar_shown_ = false;
+  std::error_code rows_error_;
   std::chrono::steady_clock::time_point last_draw_{};
 };
 

@@ -9,17 +9,11 @@
 #include "program_args.h"
 #include "program_file.h"
 #include "run_search.h"
+#include "stop_signals.h"
 
 namespace {
 
-enum ExitStatus {
-  kOk = 0,
-  kUsage = 2,
-  kNoSuchFile = 3,
-  kConversion = 4,
-  kFileError = 5,
-  kStopped = 130
-};
+enum ExitStatus { kOk = 0, kUsage = 2, kNoSuchFile = 3, kConversion = 4, kFileError = 5 };
 
 int ExitStatusOf(const orbisk::RunOutcome& outcome) {
   switch (outcome.end) {
@@ -31,7 +25,7 @@ int ExitStatusOf(const orbisk::RunOutcome& outcome) {
     case orbisk::RunEnd::BadRange:
       return kUsage;
     case orbisk::RunEnd::Stopped:
-      return kStopped;
+      return 128 + orbisk::StopSignal();
     case orbisk::RunEnd::Failed:
       break;
   }
@@ -51,20 +45,26 @@ int main(int argc, char** argv) {
   auto& options = std::get<orbisk::CliOptions>(parsed);
 
   orbisk::RunState state;
-  orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
-  if (!options.out_dir.empty()) {
+  if (options.out_dir.empty()) {
+    orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
+  } else {
+    // Nothing is made beside the program when the results go elsewhere.
     state.ResultDir = options.out_dir;
     std::error_code ignored;
     std::filesystem::create_directory(state.ResultDir, ignored);
   }
 
   orbisk::ConsoleSink sink(state, options.rows);
-  std::signal(SIGINT, [](int) { orbisk::ConsoleSink::RequestStop(); });
+  orbisk::StopOnSignals();
 #if defined(SIGXFSZ)
   // Past a file size limit, writing should fail with a message, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   const auto outcome = orbisk::RunSearch(state, options.settings, sink);
   if (outcome.end == orbisk::RunEnd::Failed) sink.PrintLine(outcome.message);
+  if (const std::error_code rows_error = sink.FinishRows()) {
+    sink.PrintLine("Cannot write to standard output: " + rows_error.message());
+    if (outcome.end != orbisk::RunEnd::Failed) return kFileError;
+  }
   return ExitStatusOf(outcome);
 }

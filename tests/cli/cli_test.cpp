@@ -41,7 +41,8 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, WritesByteExactResultsForAMessyList) {
   const auto list = List(
       "12321;a\r\n12345;b\n55555\r\n1234\n\n12\r321;t\r\n12a21;\xE0\xE1\n"
-      "12321;a\r\n99999;z\x1A" "11111\n");
+      "12321;a\r\n99999;z\x1A"
+      "11111\n");
   const auto run = Cli({"--category", "mirrors", "--out", Out(), "--rows", list});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Good(), "12321;a\r\n55555\r\n12321;t\r\n12a21;\xE0\xE1\r\n12321;a\r\n99999;z\r\n");
@@ -66,8 +67,8 @@ TEST_F(CliTest, MissingListExitsThree) {
 }
 
 TEST_F(CliTest, UnwritableResultFolderExitsFiveNamingTheFile) {
-  const auto run = Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(),
-                        List("12321\n")});
+  const auto run =
+      Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(), List("12321\n")});
   EXPECT_EQ(run.status, 5);
   EXPECT_NE(run.LastLine().find("good.txt"), std::string::npos) << run.err;
 }
@@ -92,9 +93,13 @@ TEST_F(CliTest, UsageErrorsExitTwo) {
 
 TEST_F(CliTest, CombinationIsTypedAsUtf8AndSearchedAsWindows1251) {
   const auto run = Cli({"--category", "combination", "--combination", "ая", "--out", Out(),
-                        List("12\xE0\xFF" "3;x\n12\xE0" "3\xFF\n")});
+                        List("12\xE0\xFF"
+                             "3;x\n12\xE0"
+                             "3\xFF\n")});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Good(), "12\xE0\xFF" "3;x\r\n");
+  EXPECT_EQ(Good(),
+            "12\xE0\xFF"
+            "3;x\r\n");
 }
 
 TEST_F(CliTest, EmptyCombinationExitsZeroWritingNothing) {
@@ -122,8 +127,8 @@ TEST_F(CliTest, PairsExpertPairsNumbersOneSwapApart) {
 }
 
 TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
-  const auto run = Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(),
-                        "--rows"});
+  const auto run =
+      Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(), "--rows"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "9999\n10001\n10101\n");
   EXPECT_EQ(ReadBytes(dir_ / "out" / "generated.txt"), "9999\r\n10001\r\n10101\r\n");
@@ -189,6 +194,19 @@ TEST_F(CliTest, ResultFolderLiesBesideTheProgramWhereverItIsCopied) {
   const auto run = CliAt(program, {"--category", "mirrors", List("45654;q\n")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_FILE_BYTES(folder / "Result" / "good.txt", "45654;q\r\n");
+}
+
+// With --out, the folder beside the program stays as it was, even when the run is refused.
+TEST_F(CliTest, OutFolderElsewhereMakesNothingBesideTheProgram) {
+  const auto folder = dir_.path() / "program";
+  std::filesystem::create_directory(folder);
+  const auto program = folder / std::filesystem::path(ORBISK_CLI).filename();
+  std::filesystem::copy_file(ORBISK_CLI, program);
+  EXPECT_EQ(CliAt(program, {"--category", "mirrors", "--out", Out(), List("45654;q\n")}).status, 0);
+  EXPECT_EQ(
+      CliAt(program, {"--generate", "10", "9", "--category", "mirrors", "--out", Out()}).status, 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  EXPECT_EQ(Good(), "45654;q\r\n");
 }
 
 #if defined(_WIN32)

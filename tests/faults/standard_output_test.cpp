@@ -1,0 +1,59 @@
+// orbisk-cli's rows on a standard output that fails: a full device, a pipe closed by its reader.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "file_bytes.h"
+
+namespace orbisk {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+class StandardOutputTest : public ::testing::Test {
+ protected:
+  StandardOutputTest() {
+    // More rows than any buffer on the way holds: the failure must come while rows are written.
+    std::string list;
+    for (int i = 0; i < 200'000; ++i) list += "12321;a\n12345;b\n";
+    list_ = dir_.Write("list.txt", list);
+  }
+
+  // Runs `shell`, in which CLI stands for orbisk-cli with the list and --rows; gives its status.
+  int Run(const std::string& shell) {
+    const std::string cli = std::string(ORBISK_CLI) + " --category mirrors --rows --out '" +
+                            (dir_ / "Result").string() + "' '" + list_.string() + "'";
+    std::string command = shell;
+    command.replace(command.find("CLI"), 3, cli);
+    const int status = std::system(
+        ("bash -c \"" + command + "\" 2>'" + (dir_ / "stderr.txt").string() + "'").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string LastLine() const {
+    std::string err = ReadBytes(dir_ / "stderr.txt");
+    if (!err.empty() && err.back() == '\n') err.pop_back();
+    return err.substr(err.rfind('\n') + 1);
+  }
+
+  TempDir dir_;
+  std::filesystem::path list_;
+};
+
+TEST_F(StandardOutputTest, RowsIntoAFullDeviceFailWithAMessage) {
+  EXPECT_EQ(Run("CLI >/dev/full"), 5);
+  EXPECT_EQ(LastLine(), "Cannot write to standard output: No space left on device");
+  // The result files were complete before the first row was written.
+  EXPECT_EQ(ReadBytes(dir_ / "Result" / "bad.txt").size(), 200'000u * 9);
+}
+
+// With SIGPIPE ignored, as a parent may leave it, a write to a closed pipe fails with EPIPE.
+TEST_F(StandardOutputTest, RowsIntoAPipeItsReaderClosedFailWithAMessage) {
+  EXPECT_EQ(Run("trap '' PIPE; CLI | head -c 1 >/dev/null; exit \\${PIPESTATUS[0]}"), 5);
+  EXPECT_EQ(LastLine(), "Cannot write to standard output: Broken pipe");
+}
+
+}  // namespace
+}  // namespace orbisk
