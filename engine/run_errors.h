@@ -6,21 +6,23 @@
 #include <string>
 #include <system_error>
 
+#include "printable_text.h"
+
 namespace orbisk {
+
+// A file's name as messages show it: UTF-8 on every system (string() gives the ANSI code page on
+// Windows with some compilers), control characters escaped.
+inline std::string PrintableName(const std::filesystem::path& file) {
+  const auto name = file.u8string();
+  return PrintableText(std::string(name.begin(), name.end()));
+}
 
 // The message names the file and the system's reason.
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view what_failed, const std::filesystem::path& file, std::error_code reason)
-      : std::runtime_error(std::string(what_failed) + " \"" + Utf8Name(file) +
+      : std::runtime_error(std::string(what_failed) + " \"" + PrintableName(file) +
                            "\": " + reason.message()) {}
-
- private:
-  // UTF-8 on every system: string() gives the ANSI code page on Windows with some compilers.
-  static std::string Utf8Name(const std::filesystem::path& file) {
-    const auto name = file.u8string();
-    return std::string(name.begin(), name.end());
-  }
 };
 
 }  // namespace orbisk

@@ -1,6 +1,7 @@
 // One run: its stages in order, the display stage and the end-of-run steps.
 #include "run_search.h"
 
+#include <exception>
 #include <new>
 #include <string>
 #include <variant>
@@ -95,6 +96,14 @@ void EndRun(RunState& state, ProgressSink& sink) {
   sink.SetControlsEnabled(true);
 }
 
+// What a run was given to work through, for the message of a run that ran out of memory.
+std::string NotEnoughMemory(const RunSettings& settings) {
+  if (settings.mode == Mode::Generator) {
+    return "Not enough memory for the range " + settings.RangeStart + " to " + settings.RangeEnd;
+  }
+  return "Not enough memory for the list \"" + PrintableName(settings.ListFileName) + "\"";
+}
+
 // Starting: the previous results go, the options are locked. The run lists are emptied one after
 // the other with a pause for the window after each, as four separate lists would be.
 void StartRun(RunState& state, const RunSettings& settings, ProgressSink& sink) {
@@ -125,20 +134,36 @@ RunEnd SearchAndShow(RunState& state, const RunSettings& settings, ProgressSink&
 }  // namespace
 
 RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  StartRun(state, settings, sink);
   RunOutcome outcome;
   try {
+    StartRun(state, settings, sink);
     outcome.end = SearchAndShow(state, settings, sink);
   } catch (const ConversionError& e) {
     outcome = {RunEnd::Failed, RunError::Conversion, e.what()};
   } catch (const FileError& e) {
     outcome = {RunEnd::Failed, RunError::File, e.what()};
   } catch (const std::bad_alloc&) {
-    outcome = {RunEnd::Failed, RunError::Memory,
-               "Not enough memory for the list \"" + settings.ListFileName.string() + "\""};
+    outcome = {RunEnd::Failed, RunError::Memory, NotEnoughMemory(settings)};
+  } catch (const std::exception& e) {
+    outcome = {RunEnd::Failed, RunError::Other, std::string("The run failed: ") + e.what()};
   }
   EndRun(state, sink);
   return outcome;
+}
+
+std::string_view FailureStatusText(RunError error) {
+  switch (error) {
+    case RunError::Conversion:
+      return "Не цифра в номере: результат не записан";
+    case RunError::File:
+      return "Ошибка файла: результат не записан";
+    case RunError::Memory:
+      return "Не хватает памяти: результат не записан";
+    case RunError::None:
+    case RunError::Other:
+      break;
+  }
+  return "Ошибка: результат не записан";
 }
 
 }  // namespace orbisk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "progress_sink.h"
 #include "run_settings.h"
@@ -11,7 +12,8 @@ namespace orbisk {
 
 // BadRange: Generator mode was given no usable range; the status text says why.
 enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, BadRange, Failed };
-enum class RunError { None, Conversion, File, Memory };
+// Other: anything else that ended a run, a front end's own failure included.
+enum class RunError { None, Conversion, File, Memory, Other };
 
 struct RunOutcome {
   RunEnd end = RunEnd::Completed;
@@ -24,5 +26,9 @@ struct RunOutcome {
 // Every way out, an error included, passes through the end-of-run steps: the lists are emptied,
 // Running is cleared and the options are freed before RunSearch returns.
 RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink& sink);
+
+// The status text a window shows once an error ended a run: short, beside the full message, and
+// never one that reads as a success.
+std::string_view FailureStatusText(RunError error);
 
 }  // namespace orbisk

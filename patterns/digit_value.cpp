@@ -2,13 +2,14 @@
 #include "digit_value.h"
 
 #include "cp1251.h"
+#include "printable_text.h"
 
 namespace orbisk {
 namespace {
 
 std::string ConversionMessage(char character) {
   std::string message = "'";
-  message += Utf8FromCp1251(std::string_view(&character, 1));
+  message += PrintableText(Utf8FromCp1251(std::string_view(&character, 1)));
   message += "' is not a valid integer value";
   return message;
 }

@@ -7,7 +7,8 @@
 namespace orbisk {
 
 // Raised when a test gives a digit value to a character that is not "0" to "9".
-// The message names the character, decoded from Windows-1251 to UTF-8.
+// The message names the character, decoded from Windows-1251 to UTF-8; a control character
+// shows as an escape (PrintableText).
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(char character);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "file_bytes.h"
 #include "recording_sink.h"
 #include "run_search.h"
@@ -38,9 +40,8 @@ struct CategoryCase {
   const char* typed;  // mask or combination
 };
 
-class GeneratorMatchesTheSingleNumberTests
-    : public GeneratorTest,
-      public ::testing::WithParamInterface<CategoryCase> {};
+class GeneratorMatchesTheSingleNumberTests : public GeneratorTest,
+                                             public ::testing::WithParamInterface<CategoryCase> {};
 
 TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   const auto& c = GetParam();
@@ -66,14 +67,18 @@ TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   EXPECT_FALSE(sink_.rows.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, GeneratorMatchesTheSingleNumberTests,
-    ::testing::Values(CategoryCase{Category::Mirrors, 0, ""}, CategoryCase{Category::Mirrors, 1, ""},
-                      CategoryCase{Category::Mirrors, 2, ""}, CategoryCase{Category::Ladders, 3, ""},
-                      CategoryCase{Category::Ladders, 5, ""}, CategoryCase{Category::Variety, 0, ""},
-                      CategoryCase{Category::Variety, 2, ""}, CategoryCase{Category::Repeats, 2, ""},
-                      CategoryCase{Category::Repeats, 5, ""}, CategoryCase{Category::Mask, 0, "1xx-yyz"},
-                      CategoryCase{Category::Combination, 0, "345"}));
+INSTANTIATE_TEST_SUITE_P(Categories, GeneratorMatchesTheSingleNumberTests,
+                         ::testing::Values(CategoryCase{Category::Mirrors, 0, ""},
+                                           CategoryCase{Category::Mirrors, 1, ""},
+                                           CategoryCase{Category::Mirrors, 2, ""},
+                                           CategoryCase{Category::Ladders, 3, ""},
+                                           CategoryCase{Category::Ladders, 5, ""},
+                                           CategoryCase{Category::Variety, 0, ""},
+                                           CategoryCase{Category::Variety, 2, ""},
+                                           CategoryCase{Category::Repeats, 2, ""},
+                                           CategoryCase{Category::Repeats, 5, ""},
+                                           CategoryCase{Category::Mask, 0, "1xx-yyz"},
+                                           CategoryCase{Category::Combination, 0, "345"}));
 
 TEST_F(GeneratorTest, DefaultRangeFindsTheNineHundredSixDigitMirrors) {
   EXPECT_EQ(Generate("100000", "999999").end, RunEnd::Completed);
@@ -94,8 +99,8 @@ TEST_F(GeneratorTest, RangeEdgesAndCarriesIntoNewDigits) {
   settings_.category = Category::Combination;
   settings_.Combination = "00";
   Generate("98", "1001");
-  EXPECT_EQ(sink_.rows, (Texts{"100", "200", "300", "400", "500", "600", "700", "800", "900",
-                               "1000", "1001"}));
+  EXPECT_EQ(sink_.rows,
+            (Texts{"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1001"}));
   Generate("999999999999999990", "999999999999999999");
   EXPECT_EQ(sink_.status, "Найдено 0 номеров");
 }
@@ -161,6 +166,20 @@ TEST_F(GeneratorTest, TheListShowsAMillionRowsAndTheFileHoldsThemAll) {
   EXPECT_EQ(sink_.status, "Найдено " + std::to_string(found) + " номеров, показаны первые 1000000");
   const auto bytes = ReadBytes(Generated());
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), found);
+}
+
+// Generator mode has no list: its message once named an empty one, `the list ""`.
+TEST_F(GeneratorTest, NotEnoughMemoryNamesTheRange) {
+  testing::WriteBytes(Generated(), "earlier\r\n");
+  sink_.on_process = [&](int) {
+    if (sink_.phase == "Генерация") throw std::bad_alloc();
+  };
+  const auto outcome = Generate("100", "999999");
+  EXPECT_EQ(outcome.end, RunEnd::Failed);
+  EXPECT_EQ(outcome.error, RunError::Memory);
+  EXPECT_EQ(outcome.message, "Not enough memory for the range 100 to 999999");
+  EXPECT_EQ(ReadBytes(Generated()), "earlier\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 1);
 }
 
 TEST_F(GeneratorTest, GoodAndBadFilesAreLeftAlone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "file_bytes.h"
 #include "recording_sink.h"
 #include "run_search.h"
@@ -182,6 +184,34 @@ TEST_F(RunSearchTest, MissingResultFolderFailsNamingGoodTxtAndWritesNothing) {
   EXPECT_EQ(outcome.error, RunError::File);
   EXPECT_NE(outcome.message.find("good.txt"), std::string::npos) << outcome.message;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Result"));
+  ExpectEnded();
+}
+
+// A newline or a terminal command in a file name must not break the message that names it.
+TEST_F(RunSearchTest, FileNameWithControlCharactersIsShownEscaped) {
+  state_.ResultDir = dir_ / "Re\nsult\x1b[2J";
+  const auto outcome = Run("12321\n");
+  EXPECT_EQ(outcome.error, RunError::File);
+  const auto shown = (dir_ / "Re").string() + "\\nsult\\x1B[2J";
+  EXPECT_NE(outcome.message.find(shown), std::string::npos) << outcome.message;
+  EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;
+}
+
+// Whatever else a run throws, a front end's own failure included, it still ends through the
+// end-of-run steps and reports the failure; no temporary file stays.
+TEST_F(RunSearchTest, AnyOtherErrorEndsTheRunThroughItsLastSteps) {
+  WriteEarlierResults();
+  std::string list;
+  for (int i = 0; i < 5000; ++i) list += "12321\n12345\n";
+  sink_.on_process = [&](int) {
+    if (sink_.phase == "Поиск") throw std::runtime_error("the window is gone");
+  };
+  const auto outcome = Run(list);
+  EXPECT_EQ(outcome.end, RunEnd::Failed);
+  EXPECT_EQ(outcome.error, RunError::Other);
+  EXPECT_NE(outcome.message.find("the window is gone"), std::string::npos) << outcome.message;
+  ExpectEarlierResultsKept();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 2);
   ExpectEnded();
 }
 
