@@ -1,4 +1,5 @@
 // Start and Stop: one run of the search inside the Start handler, the window as its sink.
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,8 +18,14 @@ void TForm1::Button1Click() {
   in_run_ = true;
   const RunOutcome outcome = RunSearch(state_, settings, sink);
   in_run_ = false;
-  // The run has freed the window already; the report comes after, so it never blocks a run.
-  if (outcome.end == RunEnd::Failed) ShowRunError(QString::fromStdString(outcome.message));
+  // The run has freed the window already; the report comes after, so it never blocks a run. The
+  // status bar no longer reads as if the run went well, the message box says the rest.
+  if (outcome.end == RunEnd::Failed) {
+    const std::string_view failure = FailureStatusText(outcome.error);
+    StatusPanel1->setText(
+        QString::fromUtf8(failure.data(), static_cast<qsizetype>(failure.size())));
+    ShowRunError(QString::fromStdString(outcome.message));
+  }
   if (close_requested_) close();
 }
 

@@ -299,6 +299,22 @@ class RunTest : public QObject {
     QVERIFY(f.form.N1->menuAction()->isEnabled());
   }
 
+  // The scan had set "Найдено 2 номеров" when writing good.txt failed: the status bar read as if
+  // the run had gone well.
+  void statusBarSaysThatAFailedRunFailed() {
+    WindowFixture f;
+    f.UseList(MirrorList(2, 2));
+    ClickRadio(f.form.RadioButton4);
+    f.form.State().ResultDir = QFile::encodeName(f.dir.filePath("absent/folder")).toStdString();
+    QString status_while_reported;
+    f.form.ShowRunError = [&](const QString&) {
+      status_while_reported = f.form.StatusPanel1->text();
+    };
+    ClickStart(f.form);
+    QCOMPARE(status_while_reported, QStringLiteral("Ошибка файла: результат не записан"));
+    QCOMPARE(f.form.StatusPanel1->text(), QStringLiteral("Ошибка файла: результат не записан"));
+  }
+
   void secondRunClearsTheRowsOfTheFirst() {
     WindowFixture f;
     f.UseList(MirrorList(3, 0));
