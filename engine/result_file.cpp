@@ -39,15 +39,6 @@ struct Placing {
   bool moved = false;
 };
 
-// A hard link named like a temporary file, so that one left by a killed run is cleared; empty
-// where the file system has no hard links, and then the file cannot be taken back.
-std::filesystem::path KeepUnderSecondName(const std::filesystem::path& file) {
-  auto kept = TemporaryNameFor(file);
-  std::error_code ec;
-  std::filesystem::create_hard_link(file, kept, ec);
-  return ec ? std::filesystem::path() : kept;
-}
-
 void TakeBack(Placing& placing) {
   if (!placing.moved) return;
   std::error_code ignored;

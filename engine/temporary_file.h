@@ -49,6 +49,12 @@ void RemoveLeftovers(const std::filesystem::path& folder);
 // Moves `from` over `to` in one step, replacing it.
 std::error_code MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// A second name for the file at `file` (a hard link) with a temporary name, so that the file can
+// be put back after it was replaced, and one a killed run left is cleared. Empty where none can be
+// made: no hard links there, or (Windows) another program holds the file so that it cannot be
+// replaced anyway.
+std::filesystem::path KeepUnderSecondName(const std::filesystem::path& file);
+
 // The file at `file` removed when no run holds it (the platform half of RemoveLeftovers).
 void RemoveIfAbandoned(const std::filesystem::path& file);
 

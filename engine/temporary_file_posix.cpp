@@ -82,6 +82,12 @@ std::error_code MoveReplacing(const std::filesystem::path& from, const std::file
   return {};
 }
 
+std::filesystem::path KeepUnderSecondName(const std::filesystem::path& file) {
+  auto kept = TemporaryNameFor(file);
+  if (link(file.c_str(), kept.c_str()) != 0) return {};
+  return kept;
+}
+
 void RemoveIfAbandoned(const std::filesystem::path& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;

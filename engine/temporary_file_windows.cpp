@@ -77,6 +77,19 @@ std::error_code MoveReplacing(const std::filesystem::path& from, const std::file
   return {};
 }
 
+std::filesystem::path KeepUnderSecondName(const std::filesystem::path& file) {
+  // A file another program holds without leave to delete it cannot be replaced: a link to it could
+  // not be deleted either while it is held.
+  HANDLE probe =
+      CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return {};
+  CloseHandle(probe);
+  auto kept = TemporaryNameFor(file);
+  if (!CreateHardLinkW(kept.c_str(), file.c_str(), nullptr)) return {};
+  return kept;
+}
+
 // Opening with no leave to share fails while any run holds the file; a file nobody holds is
 // deleted when this handle closes.
 void RemoveIfAbandoned(const std::filesystem::path& file) {

@@ -35,8 +35,25 @@ class WindowsErrorCategory : public std::error_category {
 }  // namespace
 
 std::error_code LastWindowsError() {
+  // Read first: setting up the category below may itself change the last error.
+  const DWORD error = GetLastError();
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_ACCESS_DENIED:
+      return std::make_error_code(std::errc::permission_denied);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return std::make_error_code(std::errc::file_exists);
+    default:
+      break;
+  }
   static const WindowsErrorCategory windows_errors;
-  return {static_cast<int>(GetLastError()), windows_errors};
+  return {static_cast<int>(error), windows_errors};
 }
 
 }  // namespace orbisk
