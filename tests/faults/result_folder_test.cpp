@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <thread>
 
 #include "background_run.h"
@@ -96,17 +95,26 @@ TEST_F(ResultFolderTest, ARunWaitsWhileAnotherHoldsTheFolder) {
   }
 }
 
+// `text` with each occurrence of `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 // The calls that make results durable, with the folder and the random part of temporary names
-// replaced by fixed text.
+// ("good.txt.~1234.tmp") replaced by fixed text.
 Lines SyncCalls(const std::function<void()>& run, const std::filesystem::path& folder) {
   testing::StartSyncJournal();
   run();
   Lines calls;
-  const std::regex random_part(R"(\.~[0-9]+\.tmp)");
   for (auto call : testing::StopSyncJournal()) {
-    for (std::size_t at; (at = call.find(folder.string())) != std::string::npos;)
-      call.replace(at, folder.string().size(), "DIR");
-    calls.push_back(std::regex_replace(call, random_part, ".~N.tmp"));
+    call = Replaced(call, folder.string(), "DIR");
+    for (std::size_t at = 0; (at = call.find(".~", at)) != std::string::npos; at += 2) {
+      const std::size_t end = call.find(".tmp", at);
+      if (end != std::string::npos) call.replace(at + 2, end - at - 2, "N");
+    }
+    calls.push_back(call);
   }
   return calls;
 }
