@@ -96,10 +96,12 @@ rlim_t MappedBytes() {
 RunOutcome RunLimited(const Fault& fault, RunState& state, const RunSettings& settings,
                       RecordingSink& sink) {
   if (fault.thread_starts >= 0) {
+    // Every thread may start again however the run ends, an exception escaping it included.
+    struct AllowAllOnExit {
+      ~AllowAllOnExit() { testing::AllowThreadStarts(-1); }
+    } allow_all_on_exit;
     testing::AllowThreadStarts(fault.thread_starts);
-    auto outcome = RunSearch(state, settings, sink);
-    testing::AllowThreadStarts(-1);
-    return outcome;
+    return RunSearch(state, settings, sink);
   }
   if (fault.limit < 0) return RunSearch(state, settings, sink);
   rlimit old{};
