@@ -34,6 +34,8 @@ class TemporaryFile {
   std::intptr_t handle_ = -1;  // a descriptor, or a HANDLE on Windows
   int slot_;                   // in the table of RemoveTemporaryFilesNow
   bool moved_ = false;
+  std::uint64_t written_ = 0;  // bytes written so far
+  std::uint64_t started_ = 0;  // bytes the disk was asked to start writing (Linux)
 };
 
 // A name beside `target` that no file is likely to have: "good.txt.~1234567.tmp".
