@@ -3,7 +3,7 @@
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
 #   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
-#   bench  GNU time, for the whole-run benchmarks
+#   bench  GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
 #   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources and 64-bit Wine,
 #            for `make test-windows`
 set -euo pipefail
@@ -18,7 +18,7 @@ for group in "${@:-build}"; do
     fuzz)
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
-      packages+=(time) ;;
+      packages+=(time eatmydata) ;;
     windows)
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
       packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
