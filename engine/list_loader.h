@@ -11,9 +11,12 @@ namespace orbisk {
 enum class LoadEnd { Completed, NoSuchFile, Stopped };
 
 // Reads the list file whole into state.List, counting accepted lines in state.LoadedCount and
-// processing messages every 10 × SpeedFactor accepted ones. A line ends at LF; every CR is dropped;
-// a Ctrl+Z (byte 26) ends the text. Throws FileError when the file exists but cannot be read, and
-// std::bad_alloc when it does not fit in memory.
+// processing messages every 10 × SpeedFactor accepted ones. Where those progress points do not
+// come, messages are also processed, and Running looked at, after every MiB of the file that
+// brought none (short lines, one enormous line) and every 20 ms of a read that keeps loading
+// waiting (a slow disk, a pipe). A line ends at LF; every CR is dropped; a Ctrl+Z (byte 26) ends
+// the text. Throws FileError when the file exists but cannot be read, and std::bad_alloc when it
+// does not fit in memory.
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink);
 
 }  // namespace orbisk

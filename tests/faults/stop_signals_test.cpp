@@ -77,6 +77,23 @@ TEST_F(StopSignalsTest, ASecondSignalEndsTheProgramAtOnceAndRemovesItsTemporaryF
   ExpectTheEarlierFileAlone();
 }
 
+// A killed Generator-mode run once left its half-written file behind for good; the next run that
+// writes into the folder clears it.
+TEST_F(StopSignalsTest, TheNextRunClearsWhatAKilledRunLeft) {
+  {
+    auto run = StartLongRun();
+    run->Signal(SIGKILL);
+    EXPECT_EQ(run->ExitStatus(), -1);
+  }
+  ASSERT_EQ(TemporaryFiles(), 1);
+  BackgroundRun next(ORBISK_CLI,
+                     {"--generate", "7", "7", "--category", "mirrors", "--out", Result().string()},
+                     dir_ / "stderr.txt");
+  EXPECT_EQ(next.ExitStatus(), 0);
+  EXPECT_EQ(ReadBytes(Result() / "generated.txt"), "7\r\n");
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
 // `orbisk-cli ... /dev/stdin` with a writer that sends nothing: the read waits, and Ctrl+C must
 // still end the run, though the pipe stays open.
 TEST_F(StopSignalsTest, CtrlCEndsTheLoadingOfAPipeThatSendsNothing) {
