@@ -250,7 +250,8 @@ std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
   std::string list;
   e = {RunEnd::Completed, 0, "Найдено 50000 номеров", "", ""};
   for (int i = 0; i < 100'000; ++i) {
-    const std::string line = (i % 2 ? "12345;" : "12321;") + std::string(10, static_cast<char>('a' + i % 26));
+    const std::string line =
+        (i % 2 ? "12345;" : "12321;") + std::string(10, static_cast<char>('a' + i % 26));
     list += line + "\n";
     (i % 2 ? e.bad : e.good) += line + "\r\n";
   }

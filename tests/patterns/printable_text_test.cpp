@@ -1,3 +1,4 @@
+// PrintableText, which keeps NULs, line ends and terminal commands from breaking a message.
 #include <gtest/gtest.h>
 
 #include "digit_value.h"
