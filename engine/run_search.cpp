@@ -25,11 +25,10 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
     searched = RunPairSearch(state, sink, settings.Variant);
   } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
-  } else if (!PicksATest(settings)) {
-    searched = ScanList(state, sink, 0, [](std::string_view) { return false; });
   } else {
     searched = WithChosenTest(
-        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); });
+        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); },
+        [&] { return ScanList(state, sink, 0, [](std::string_view) { return false; }); });
   }
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
@@ -58,11 +57,11 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
     return RunEnd::EmptyCombination;
   }
   const auto& numbers = std::get<NumberRange>(range);
-  const bool generated =
-      PicksATest(settings)
-          ? WithChosenTest(settings,
-                           [&](auto test) { return GenerateNumbers(state, sink, numbers, test); })
-          : GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+  const bool generated = WithChosenTest(
+      settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },
+      [&] {
+        return GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+      });
   return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "variants.h"
+#include "category_table.h"
 
 namespace orbisk {
 

@@ -1,6 +1,7 @@
 // Digit variety: counting the different digits of a number and how they stand.
 #include "digit_variety.h"
 
+#include <array>
 #include <bit>
 
 namespace orbisk {

@@ -1,11 +1,8 @@
 // Ladders: digits that climb or fall in steps of one.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "number_test.h"
 
 namespace orbisk {
 
@@ -29,15 +26,5 @@ bool HasDoubleLadder(std::string_view text);
 // ConversionError for the first non-digit that a check reaches: the rising check converts each
 // character before the one ahead of it, and each check gives up at its first broken step.
 bool IsFullLadder(std::string_view text);
-
-// Items of the ladder drop-down: "abc", "abcd", "abcde", "abcdef", "aabbcc", "full abc".
-inline constexpr std::array<NumberTest, 6> LadderVariants = {
-    [](std::string_view text) { return HasLadder(text, 3); },
-    [](std::string_view text) { return HasLadder(text, 4); },
-    [](std::string_view text) { return HasLadder(text, 5); },
-    [](std::string_view text) { return HasLadder(text, 6); },
-    HasDoubleLadder,
-    IsFullLadder,
-};
 
 }  // namespace orbisk

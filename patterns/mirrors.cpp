@@ -1,6 +1,8 @@
 // Mirrors: the byte comparison and the digit counts behind "Best only".
 #include "mirrors.h"
 
+#include <array>
+
 #include "digit_value.h"
 
 namespace orbisk {

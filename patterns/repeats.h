@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "number_test.h"
-
 namespace orbisk {
 
 // Row n - 2 holds, for each digit from "0" to "9", that digit written n times (n from 2 to 6).
@@ -26,15 +24,5 @@ bool HasRepeatRun(std::string_view text, std::size_t n);
 // Every character of the text has an equal neighbour, so the text is made only of runs at least
 // two long, of any bytes, as many as there are. A text of 0 or 1 characters gives false.
 bool IsAllRuns(std::string_view text);
-
-// Items of the repeat drop-down: "xx", "xxx", "xxxx", "xxxxx", "xxxxxx", "xxyyzz".
-inline constexpr std::array<NumberTest, 6> RepeatVariants = {
-    [](std::string_view text) { return HasRepeatRun(text, 2); },
-    [](std::string_view text) { return HasRepeatRun(text, 3); },
-    [](std::string_view text) { return HasRepeatRun(text, 4); },
-    [](std::string_view text) { return HasRepeatRun(text, 5); },
-    [](std::string_view text) { return HasRepeatRun(text, 6); },
-    IsAllRuns,
-};
 
 }  // namespace orbisk

@@ -122,12 +122,6 @@ CliRun RunCli(const std::string& limits, const std::vector<std::string>& args,
   return run;
 }
 
-const char* CategoryName(Category category) {
-  constexpr const char* kNames[] = {"pairs",   "mirrors", "ladders",    "variety",
-                                    "repeats", "mask",    "combination"};
-  return kNames[static_cast<int>(category)];
-}
-
 void ExpectResults(const TempDir& dir, const Expected& expected, const std::string& way) {
   // Compared by equality first: a 50 MB mismatch printed whole would drown the report.
   for (const auto& [name, bytes] :
@@ -185,7 +179,7 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     if (IsSkipped()) return;
     const auto run =
         RunCli(ShellLimit(fault),
-               {"--category", CategoryName(fault.category), "--variant",
+               {"--category", std::string(CategoryOf(fault.category).name), "--variant",
                 std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
                dir / "stderr.txt");
     EXPECT_EQ(run.status, expected.exit_status);
