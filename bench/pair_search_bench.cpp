@@ -16,7 +16,7 @@
 #include "category_table.h"
 #include "list_loader.h"
 #include "pair_rules.h"
-#include "pair_search.h"
+#include "pairs/pair_search.h"
 #include "run_state.h"
 #include "silent_sink.h"
 

@@ -9,7 +9,7 @@
 #include "digit_value.h"
 #include "generator.h"
 #include "list_loader.h"
-#include "pair_search.h"
+#include "pairs/pair_search.h"
 #include "run_errors.h"
 #include "single_scan.h"
 
