@@ -8,7 +8,7 @@
 namespace orbisk {
 
 // Row n - 2 holds, for each digit from "0" to "9", that digit written n times (n from 2 to 6).
-inline constexpr std::array<std::array<std::string_view, 10>, 5> RepeatTable = {{
+inline constexpr std::array<std::array<std::string_view, 10>, 5> kRepeatTable = {{
     {"00", "11", "22", "33", "44", "55", "66", "77", "88", "99"},
     {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"},
     {"0000", "1111", "2222", "3333", "4444", "5555", "6666", "7777", "8888", "9999"},

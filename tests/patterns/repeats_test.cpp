@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RepeatsTest, TableHoldsEachDigitWrittenNTimesByRowAndColumn) {
   for (std::size_t n = 2; n <= 6; ++n) {
     for (char digit = '0'; digit <= '9'; ++digit) {
-      EXPECT_EQ(RepeatTable[n - 2][digit - '0'], std::string(n, digit)) << n << " " << digit;
+      EXPECT_EQ(kRepeatTable[n - 2][digit - '0'], std::string(n, digit)) << n << " " << digit;
     }
   }
 }
@@ -69,7 +69,7 @@ TEST(RepeatsTest, RunSearchAgreesWithSearchingForEveryDigitsRun) {
     }
     for (std::size_t n = 2; n <= 6; ++n) {
       bool expected = false;
-      for (std::string_view run : RepeatTable[n - 2]) {
+      for (std::string_view run : kRepeatTable[n - 2]) {
         expected = expected || text.find(run) != std::string::npos;
       }
       ASSERT_EQ(HasRepeatRun(text, n), expected) << '"' << text << "\" n=" << n;
