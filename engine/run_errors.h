@@ -1,4 +1,4 @@
-// Errors that end a run: a list or result file the system refuses.
+// Errors that end a run: what kind each is, and a list or result file the system refuses.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,10 @@
 #include <system_error>
 
 namespace orbisk {
+
+// What ended a failed run: a test met a non-digit (ConversionError), the system refused a file
+// (FileError), or memory ran out.
+enum class RunError { None, Conversion, File, Memory };
 
 // The message names the file and the system's reason.
 class FileError : public std::runtime_error {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progress_sink.h"
+#include "run_errors.h"
 #include "run_settings.h"
 #include "run_state.h"
 
@@ -11,7 +12,6 @@ namespace orbisk {
 
 // BadRange: Generator mode was given no usable range; the status text says why.
 enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, BadRange, Failed };
-enum class RunError { None, Conversion, File, Memory };
 
 struct RunOutcome {
   RunEnd end = RunEnd::Completed;
