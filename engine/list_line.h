@@ -19,7 +19,9 @@ struct SplitLine {
 inline SplitLine SplitListLine(std::string_view line) {
   const void* semicolon = line.empty() ? nullptr : std::memchr(line.data(), ';', line.size());
   const std::size_t split =
-      semicolon == nullptr ? line.size() : static_cast<const char*>(semicolon) - line.data();
+      semicolon == nullptr
+          ? line.size()
+          : static_cast<std::size_t>(static_cast<const char*>(semicolon) - line.data());
   return {split >= kMinNumberLength, line.substr(0, split), line.substr(split)};
 }
 

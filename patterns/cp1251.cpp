@@ -39,13 +39,13 @@ std::optional<char32_t> TakeCodePoint(std::string_view& in) {
   if (extra < 0 || in.size() <= static_cast<size_t>(extra)) return std::nullopt;
   char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<unsigned char>(in[k]);
+    const auto next = static_cast<unsigned char>(in[static_cast<std::size_t>(k)]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (next & 0x3F);
   }
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return std::nullopt;
-  in.remove_prefix(extra + 1);
+  in.remove_prefix(static_cast<std::size_t>(extra) + 1);
   return cp;
 }
 

@@ -376,9 +376,9 @@ const Fault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrixTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) {
+                         [](const auto& row) {
                            std::string name;
-                           for (char c : info.param.name)
+                           for (char c : row.param.name)
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
