@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
@@ -12,6 +11,7 @@
 #include <functional>
 
 #include "file_bytes.h"
+#include "process_runner.h"
 #include "recording_sink.h"
 #include "run_search.h"
 
@@ -43,14 +43,15 @@ struct Fault {
   Category category = Category::Mirrors;
   int variant = 0;
   // A limit on the process: RLIMIT_FSIZE in bytes, or RLIMIT_AS as bytes beyond what the test
-  // process already maps. The command-line run gets it through `ulimit`.
+  // process already maps. The command-line run gets it through the shell's `ulimit`.
   int limit = -1;
   rlim_t limit_bytes = 0;
   std::function<void(const TempDir&)> cleanup = nullptr;
 };
 
 std::string ShellLimit(const Fault& fault) {
-  if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 1024);
+  // POSIX sh counts file sizes in blocks of 512 bytes, memory in kilobytes.
+  if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 512);
   if (fault.limit == RLIMIT_AS) return "ulimit -v " + std::to_string(fault.limit_bytes / 1024);
   return "";
 }
@@ -94,32 +95,6 @@ std::filesystem::path ResultDir(const TempDir& dir) {
 void WriteEarlierResults(const TempDir& dir) {
   WriteBytes(ResultDir(dir) / "good.txt", kEarlierGood);
   WriteBytes(ResultDir(dir) / "bad.txt", kEarlierBad);
-}
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct CliRun {
-  int status = -1;
-  std::string last_line;
-};
-
-CliRun RunCli(const std::string& limits, const std::vector<std::string>& args,
-              const std::filesystem::path& err_file) {
-  std::string command = limits.empty() ? "" : limits + "; ";
-  command += "exec " + Quote(ORBISK_CLI);
-  for (const auto& arg : args) command += " " + Quote(arg);
-  command += " >/dev/null 2>" + Quote(err_file.string());
-  const int status = std::system(("bash -c " + Quote(command)).c_str());
-  CliRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::string err = ReadBytes(err_file);
-  if (!err.empty() && err.back() == '\n') err.pop_back();
-  run.last_line = err.substr(err.rfind('\n') == std::string::npos ? 0 : err.rfind('\n') + 1);
-  return run;
 }
 
 void ExpectResults(const TempDir& dir, const Expected& expected, const std::string& way) {
@@ -177,13 +152,13 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     WriteEarlierResults(dir);
     const auto list = fault.prepare(dir, expected);
     if (IsSkipped()) return;
-    const auto run =
-        RunCli(ShellLimit(fault),
-               {"--category", std::string(CategoryOf(fault.category).name), "--variant",
-                std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
-               dir / "stderr.txt");
+    const auto run = testing::RunProgram(
+        ORBISK_CLI,
+        {"--category", std::string(CategoryOf(fault.category).name), "--variant",
+         std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
+        dir / "stderr.txt", ShellLimit(fault));
     EXPECT_EQ(run.status, expected.exit_status);
-    EXPECT_NE(run.last_line.find(expected.message), std::string::npos) << run.last_line;
+    EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "cli");
     if (fault.cleanup) fault.cleanup(dir);
   }
@@ -209,8 +184,8 @@ std::string AllBytesList(std::string& good) {
 
 void MountTinyDisk(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  const std::string command =
-      "mount -t tmpfs -o size=64k tmpfs " + Quote(folder.string()) + " 2>/dev/null";
+  const std::string command = "mount -t tmpfs -o size=64k tmpfs " +
+                              testing::QuoteArgument(folder.string()) + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) {
     GTEST_SKIP() << "no tmpfs here; the file size limit row stands in";
   }
@@ -338,7 +313,7 @@ const Fault kFaults[] = {
          },
      .cleanup =
          [](const TempDir& dir) {
-           std::system(("umount " + Quote((dir / "disk").string())).c_str());
+           std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
          }},
     {.name = "a file size limit",
      .prepare =
