@@ -40,7 +40,7 @@ test-asan: deps
 
 # ThreadSanitizer over the engine and command-line tests: loading reads ahead on a second thread,
 # and good.txt and bad.txt are written on two more while the scan goes on.
-TSAN_TESTS = engine_tests cli_tests
+TSAN_TESTS = engine_tests cli_tests run_cases_tests
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_TSAN=ON \
 	  -DORBISK_BUILD_UI=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
