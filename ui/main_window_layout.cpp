@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "category_table.h"
 #include "main_window.h"
@@ -62,6 +65,8 @@ constexpr CategoryCell kCategoryCells[] = {
     {"RadioButton9", "ComboBox7", 200, 56, 81},
 };
 static_assert(std::size(kCategoryCells) == kCategoryTable.size(), "a cell for every category");
+constexpr auto kTextBoxes = static_cast<std::size_t>(std::ranges::count_if(
+    kCategoryTable, [](const CategoryRow& row) { return row.takes_typed_text; }));
 constexpr int kVariantWidth = 89;
 constexpr int kVariantHeight = 21;
 
@@ -97,6 +102,9 @@ void TForm1::createCategoryControls() {
                              &RadioButton7, &RadioButton8, &RadioButton9};
   QComboBox** drop_downs[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
   QLineEdit** text_boxes[] = {&ComboBox6, &ComboBox7};
+  static_assert(std::extent_v<decltype(radios)> == kCategoryTable.size());
+  static_assert(std::extent_v<decltype(text_boxes)> == kTextBoxes);
+  static_assert(std::extent_v<decltype(drop_downs)> == kCategoryTable.size() - kTextBoxes);
   std::size_t drop_down = 0;
   std::size_t text_box = 0;
   for (std::size_t i = 0; i < kCategoryTable.size(); ++i) {

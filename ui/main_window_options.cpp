@@ -14,12 +14,13 @@
 namespace orbisk::ui {
 
 std::array<QRadioButton*, kCategoryTable.size()> TForm1::categoryRadios() const {
-  return {RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-          RadioButton7, RadioButton8, RadioButton9};
+  return std::to_array({RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
+                        RadioButton8, RadioButton9});
 }
 
 std::array<QWidget*, kCategoryTable.size()> TForm1::variantControls() const {
-  return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7};
+  return std::to_array<QWidget*>(
+      {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7});
 }
 
 void TForm1::RadioButton1Click() {
