@@ -143,7 +143,8 @@ void BM_PairSearch(benchmark::State& bench, int variant, std::size_t count) {
 void BM_AllPairs(benchmark::State& bench, int variant) {
   LoadedList list(kAllPairsNumbers);
   auto& state = list.state;
-  const orbisk::PairRule rule = orbisk::FindVariant(orbisk::Category::Pairs, variant)->pair_rule;
+  const orbisk::PairRule rule =
+      std::get<orbisk::PairRule>(orbisk::FindVariant(orbisk::Category::Pairs, variant)->rule);
   for (auto _ : bench) {
     state.FoundCount = 0;
     const std::int64_t n = state.LoadedCount;

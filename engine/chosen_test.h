@@ -33,9 +33,9 @@ decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use, None&& non
       });
     }
     default: {
-      const VariantRow* variant = FindVariant(settings.category, settings.Variant);
-      if (variant == nullptr || variant->test == nullptr) return none();
-      return use(variant->test);
+      const NumberTest test = VariantTest(settings.category, settings.Variant);
+      if (test == nullptr) return none();
+      return use(test);
     }
   }
 }

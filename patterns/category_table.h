@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "digit_variety.h"
 #include "ladders.h"
@@ -19,11 +20,10 @@ enum class Category { Pairs, Mirrors, Ladders, Variety, Repeats, Mask, Combinati
 
 // One item of a category's drop-down, at the index the drop-down gives it.
 struct VariantRow {
-  std::string_view caption;      // the item's text in the window, UTF-8
-  std::string_view name;         // short ASCII name for file names and the command line
-  std::string_view selects;      // what it selects, one line of English
-  NumberTest test = nullptr;     // every category but pairs
-  PairRule pair_rule = nullptr;  // pairs only
+  std::string_view caption;                 // the item's text in the window, UTF-8
+  std::string_view name;                    // short ASCII name for file names and the command line
+  std::string_view selects;                 // what it selects, one line of English
+  std::variant<NumberTest, PairRule> rule;  // a test of one number; for pairs, a pair rule
 };
 
 struct CategoryRow {
@@ -39,11 +39,11 @@ struct CategoryRow {
 // Adding a variant is adding its row here: the window's drop-down, the command line, the run and
 // the tests all read these rows. A pair rule also needs its index in engine/pairs/.
 inline constexpr VariantRow kPairRows[] = {
-    {"Classic", "classic", "pairs of one length that differ in at most one position", nullptr,
+    {"Classic", "classic", "pairs of one length that differ in at most one position",
      IsClassicPair},
     {"Pro", "pro", "pairs that share a beginning, then end in runs of two different characters",
-     nullptr, IsProPair},
-    {"Expert", "expert", "pairs that are one swap of two characters apart", nullptr, IsExpertPair},
+     IsProPair},
+    {"Expert", "expert", "pairs that are one swap of two characters apart", IsExpertPair},
 };
 
 inline constexpr VariantRow kMirrorRows[] = {
@@ -137,6 +137,14 @@ constexpr const VariantRow* FindVariant(Category category, int index) {
   return &variants[static_cast<std::size_t>(index)];
 }
 
+// The test of one number that item `index` of the category's drop-down selects; nullptr for an
+// index outside it, for a category that takes typed text, and for pairs, whose items are rules.
+constexpr NumberTest VariantTest(Category category, int index) {
+  const VariantRow* variant = FindVariant(category, index);
+  const NumberTest* test = variant == nullptr ? nullptr : std::get_if<NumberTest>(&variant->rule);
+  return test == nullptr ? nullptr : *test;
+}
+
 namespace category_checks {
 
 // Names go into file names and command lines: lower-case ASCII letters, digits and "-".
@@ -160,7 +168,7 @@ constexpr bool RowsHold() {
       const VariantRow& variant = row.variants[v];
       const bool pairs = row.category == Category::Pairs;
       if (!IsPlainName(variant.name) || variant.caption.empty() || variant.selects.empty() ||
-          (variant.test != nullptr) == pairs || (variant.pair_rule != nullptr) != pairs) {
+          std::holds_alternative<PairRule>(variant.rule) != pairs) {
         return false;
       }
       for (std::size_t w = 0; w < v; ++w) {

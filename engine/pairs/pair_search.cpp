@@ -17,37 +17,39 @@
 namespace orbisk {
 namespace {
 
-// The index that finds the pairs of each rule.
+// The index that finds the pairs of each rule, by the short name of its row in the category table
+// (function addresses are no constants to compare in every build).
 struct PairIndex {
-  PairRule rule;
+  std::string_view name;
   DistinctPairFinder find;
 };
 constexpr PairIndex kPairIndexes[] = {
-    {IsClassicPair, FindClassicPairs}, {IsProPair, FindProPairs}, {IsExpertPair, FindExpertPairs}};
+    {"classic", FindClassicPairs}, {"pro", FindProPairs}, {"expert", FindExpertPairs}};
 
-constexpr DistinctPairFinder FinderOf(PairRule rule) {
+constexpr const PairIndex* IndexOf(std::string_view name) {
   for (const PairIndex& index : kPairIndexes) {
-    if (index.rule == rule) return index.find;
+    if (index.name == name) return &index;
   }
   return nullptr;
 }
 static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
                                   [](const VariantRow& row) {
-                                    return FinderOf(row.pair_rule) != nullptr;
+                                    return IndexOf(row.name) != nullptr;
                                   }),
               "every pair rule of the category table has its index");
 
 // Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
 // index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
-bool FilePairs(const RunState& state, ProgressSink& sink, PairRule rule, PairTable& table) {
+bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
+               PairTable& table) {
   SearchPauses pauses(state, sink);
   DistinctNumbers numbers;
   if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), pauses)) {
     return false;
   }
   DistinctPairs pairs;
-  if (!FinderOf(rule)(numbers, pauses, pairs)) return false;
-  return table.Build(numbers, pairs, rule, pauses);
+  if (!IndexOf(variant.name)->find(numbers, pauses, pairs)) return false;
+  return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
 }
 
 // Hands the pairs out as testing every pair in list order would find them: by first index, then
@@ -74,7 +76,7 @@ bool AddPairs(RunState& state, ProgressSink& sink, const PairTable& table) {
 bool RunPairSearch(RunState& state, ProgressSink& sink, int variant) {
   if (const VariantRow* row = FindVariant(Category::Pairs, variant)) {
     PairTable table;
-    if (!FilePairs(state, sink, row->pair_rule, table)) return false;
+    if (!FilePairs(state, sink, *row, table)) return false;
     if (!AddPairs(state, sink, table)) return false;
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " пар");

@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const orbisk::CategoryRow& category : orbisk::kCategoryTable) {
     for (const orbisk::VariantRow& variant : category.variants) {
-      if (variant.test) Call([&] { variant.test(number); });
+      if (const auto* test = std::get_if<orbisk::NumberTest>(&variant.rule)) {
+        Call([&] { (*test)(number); });
+      }
     }
   }
   Call([&] {

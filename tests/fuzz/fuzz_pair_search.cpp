@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     numbers.push_back(entry.substr(0, entry.find(';')));
   }
   const auto pairs = orbisk::testing::AllPairs(
-      numbers, orbisk::FindVariant(orbisk::Category::Pairs, variant)->pair_rule);
+      numbers,
+      std::get<orbisk::PairRule>(orbisk::FindVariant(orbisk::Category::Pairs, variant)->rule));
   std::vector<std::string> expected;
   for (const auto& [i, j] : pairs) expected.insert(expected.end(), {numbers[i], numbers[j], ""});
   if (sink.rows != expected) std::abort();

@@ -28,8 +28,7 @@ TEST_P(VarietyVariantsTest, CountAndEachItem) {
   const auto& c = GetParam();
   EXPECT_EQ(CountDistinctDigits(c.number), c.distinct);
   for (int item = 0; item < 7; ++item) {
-    EXPECT_EQ(FindVariant(Category::Variety, item)->test(c.number), c.expected[item])
-        << "item " << item;
+    EXPECT_EQ(VariantTest(Category::Variety, item)(c.number), c.expected[item]) << "item " << item;
   }
 }
 
@@ -63,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, VarietyVariantsTest,
                                            VarietyCase{"11223344556", 6, {F, F, F, F, F, F, T}}));
 
 TEST(DigitVarietyTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(FindVariant(Category::Variety, 7), nullptr);
-  EXPECT_EQ(FindVariant(Category::Variety, -1), nullptr);
+  EXPECT_EQ(VariantTest(Category::Variety, 7), nullptr);
+  EXPECT_EQ(VariantTest(Category::Variety, -1), nullptr);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ class LadderVariantsTest : public ::testing::TestWithParam<LadderCase> {};
 TEST_P(LadderVariantsTest, EachItemGivesTheWorkedResult) {
   const auto& c = GetParam();
   for (int item = 0; item < 6; ++item) {
-    EXPECT_EQ(FindVariant(Category::Ladders, item)->test(c.number), c.expected[item])
-        << "item " << item;
+    EXPECT_EQ(VariantTest(Category::Ladders, item)(c.number), c.expected[item]) << "item " << item;
   }
 }
 
@@ -90,7 +89,7 @@ TEST(LaddersTest, NonDigitsOnlyBreakWindows) {
   EXPECT_FALSE(HasLadder("12-345", 4));
   EXPECT_FALSE(HasDoubleLadder("1122-33"));
   for (int item = 0; item < 5; ++item) {
-    EXPECT_NO_THROW(EXPECT_FALSE(FindVariant(Category::Ladders, item)->test("12a45"))) << item;
+    EXPECT_NO_THROW(EXPECT_FALSE(VariantTest(Category::Ladders, item)("12a45"))) << item;
   }
 }
 
@@ -164,8 +163,8 @@ TEST(LaddersTest, WindowSearchesAgreeWithSearchingForEveryWindow) {
 }
 
 TEST(LaddersTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(FindVariant(Category::Ladders, 6), nullptr);
-  EXPECT_EQ(FindVariant(Category::Ladders, -1), nullptr);
+  EXPECT_EQ(VariantTest(Category::Ladders, 6), nullptr);
+  EXPECT_EQ(VariantTest(Category::Ladders, -1), nullptr);
 }
 
 }  // namespace

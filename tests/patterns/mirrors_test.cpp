@@ -21,9 +21,9 @@ TEST_P(MirrorVariantsTest, EachVariantGivesTheWorkedResult) {
   EXPECT_EQ(IsMirror(c.number), c.classic);
   EXPECT_EQ(IsBestMirror(c.number), c.best);
   EXPECT_EQ(IsPseudoMirror(c.number), c.pseudo);
-  EXPECT_EQ(FindVariant(Category::Mirrors, 0)->test(c.number), c.classic);
-  EXPECT_EQ(FindVariant(Category::Mirrors, 1)->test(c.number), c.best);
-  EXPECT_EQ(FindVariant(Category::Mirrors, 2)->test(c.number), c.pseudo);
+  EXPECT_EQ(VariantTest(Category::Mirrors, 0)(c.number), c.classic);
+  EXPECT_EQ(VariantTest(Category::Mirrors, 1)(c.number), c.best);
+  EXPECT_EQ(VariantTest(Category::Mirrors, 2)(c.number), c.pseudo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,8 +93,8 @@ TEST(MirrorsTest, DigitFrequencyConvertsEveryCharacter) {
 }
 
 TEST(MirrorsTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(FindVariant(Category::Mirrors, 3), nullptr);
-  EXPECT_EQ(FindVariant(Category::Mirrors, -1), nullptr);
+  EXPECT_EQ(VariantTest(Category::Mirrors, 3), nullptr);
+  EXPECT_EQ(VariantTest(Category::Mirrors, -1), nullptr);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ class RepeatVariantsTest : public ::testing::TestWithParam<RepeatCase> {};
 TEST_P(RepeatVariantsTest, EachItemGivesItsResult) {
   const auto& c = GetParam();
   for (int item = 0; item < 6; ++item) {
-    EXPECT_EQ(FindVariant(Category::Repeats, item)->test(c.number), c.expected[item])
-        << "item " << item;
+    EXPECT_EQ(VariantTest(Category::Repeats, item)(c.number), c.expected[item]) << "item " << item;
   }
 }
 
@@ -97,8 +96,8 @@ TEST(RepeatsTest, LongNumbersAreExaminedWhole) {
 }
 
 TEST(RepeatsTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(FindVariant(Category::Repeats, 6), nullptr);
-  EXPECT_EQ(FindVariant(Category::Repeats, -1), nullptr);
+  EXPECT_EQ(VariantTest(Category::Repeats, 6), nullptr);
+  EXPECT_EQ(VariantTest(Category::Repeats, -1), nullptr);
 }
 
 }  // namespace
