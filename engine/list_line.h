@@ -10,9 +10,9 @@ namespace orbisk {
 inline constexpr std::size_t kMinNumberLength = 5;
 
 struct SplitLine {
-  bool accepted = false;   // the number part has at least kMinNumberLength bytes
-  std::string_view number; // bytes before the first ";", or the whole line
-  std::string_view tail;   // from the first ";" on, that ";" included; empty without one
+  bool accepted = false;    // the number part has at least kMinNumberLength bytes
+  std::string_view number;  // bytes before the first ";", or the whole line
+  std::string_view tail;    // from the first ";" on, that ";" included; empty without one
 };
 
 // Splits a line (line end removed) at its first ";", wherever it stands.
@@ -26,6 +26,8 @@ inline SplitLine SplitListLine(std::string_view line) {
 }
 
 // The bytes of an entry before its first ";", or the whole entry when it holds none.
-inline std::string_view NumberPart(std::string_view entry) { return SplitListLine(entry).number; }
+inline std::string_view NumberPart(std::string_view entry) {
+  return SplitListLine(entry).number;
+}
 
 }  // namespace orbisk

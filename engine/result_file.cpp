@@ -146,7 +146,8 @@ void ResultFile::WriteOut(const char* bytes, std::size_t size) {
 }
 
 void ResultFile::Fail(std::string_view what_failed, int error) {
-  throw FileError(what_failed, path_, std::error_code(error ? error : EIO, std::generic_category()));
+  throw FileError(what_failed, path_,
+                  std::error_code(error ? error : EIO, std::generic_category()));
 }
 
 }  // namespace orbisk

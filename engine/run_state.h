@@ -10,8 +10,8 @@
 namespace orbisk {
 
 struct RunState {
-  NumberList List;   // `Numbers` and `Tails`
-  Matches GoodList;  // the scan's `BadList` is every entry of List not in it
+  NumberList List;                  // `Numbers` and `Tails`
+  Matches GoodList;                 // the scan's `BadList` is every entry of List not in it
   std::filesystem::path ResultDir;  // where the result files go: Result beside the program
   bool Running = false;             // cleared by Stop; read by the run at its progress points
   int SpeedFactor = 1;              // 1 for "Normal", 10 for "Fast"
@@ -24,6 +24,8 @@ struct RunState {
 void InitRunState(RunState& state, const std::filesystem::path& program_file);
 
 // Stop: clears the run flag and nothing else.
-inline void StopRun(RunState& state) { state.Running = false; }
+inline void StopRun(RunState& state) {
+  state.Running = false;
+}
 
 }  // namespace orbisk

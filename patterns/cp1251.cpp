@@ -33,9 +33,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at the front of `in`, advancing it; nothing when it is malformed.
 std::optional<char32_t> TakeCodePoint(std::string_view& in) {
   const auto lead = static_cast<unsigned char>(in[0]);
-  int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                                                             : lead >= 0xF0 && lead < 0xF5 ? 3
-                                                                                           : -1;
+  int extra = lead < 0x80                   ? 0
+              : lead >= 0xC2 && lead < 0xE0 ? 1
+              : lead >= 0xE0 && lead < 0xF0 ? 2
+              : lead >= 0xF0 && lead < 0xF5 ? 3
+                                            : -1;
   if (extra < 0 || in.size() <= static_cast<size_t>(extra)) return std::nullopt;
   char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int k = 1; k <= extra; ++k) {

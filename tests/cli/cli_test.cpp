@@ -29,8 +29,8 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, UnwritableResultFolderExitsFiveNamingTheFile) {
-  const auto run = Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(),
-                        List("12321\n")});
+  const auto run =
+      Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(), List("12321\n")});
   EXPECT_EQ(run.status, 5);
   EXPECT_NE(run.LastErrorLine().find("good.txt"), std::string::npos) << run.err;
 }
@@ -54,8 +54,8 @@ TEST_F(CliTest, UsageErrorsExitTwo) {
 }
 
 TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
-  const auto run = Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(),
-                        "--rows"});
+  const auto run =
+      Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(), "--rows"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "9999\n10001\n10101\n");
   EXPECT_EQ(ReadBytes(dir_ / "out" / "generated.txt"), "9999\r\n10001\r\n10101\r\n");

@@ -38,9 +38,8 @@ struct CategoryCase {
   const char* typed;  // mask or combination
 };
 
-class GeneratorMatchesTheSingleNumberTests
-    : public GeneratorTest,
-      public ::testing::WithParamInterface<CategoryCase> {};
+class GeneratorMatchesTheSingleNumberTests : public GeneratorTest,
+                                             public ::testing::WithParamInterface<CategoryCase> {};
 
 TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   const auto& c = GetParam();
@@ -66,14 +65,18 @@ TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   EXPECT_FALSE(sink_.rows.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, GeneratorMatchesTheSingleNumberTests,
-    ::testing::Values(CategoryCase{Category::Mirrors, 0, ""}, CategoryCase{Category::Mirrors, 1, ""},
-                      CategoryCase{Category::Mirrors, 2, ""}, CategoryCase{Category::Ladders, 3, ""},
-                      CategoryCase{Category::Ladders, 5, ""}, CategoryCase{Category::Variety, 0, ""},
-                      CategoryCase{Category::Variety, 2, ""}, CategoryCase{Category::Repeats, 2, ""},
-                      CategoryCase{Category::Repeats, 5, ""}, CategoryCase{Category::Mask, 0, "1xx-yyz"},
-                      CategoryCase{Category::Combination, 0, "345"}));
+INSTANTIATE_TEST_SUITE_P(Categories, GeneratorMatchesTheSingleNumberTests,
+                         ::testing::Values(CategoryCase{Category::Mirrors, 0, ""},
+                                           CategoryCase{Category::Mirrors, 1, ""},
+                                           CategoryCase{Category::Mirrors, 2, ""},
+                                           CategoryCase{Category::Ladders, 3, ""},
+                                           CategoryCase{Category::Ladders, 5, ""},
+                                           CategoryCase{Category::Variety, 0, ""},
+                                           CategoryCase{Category::Variety, 2, ""},
+                                           CategoryCase{Category::Repeats, 2, ""},
+                                           CategoryCase{Category::Repeats, 5, ""},
+                                           CategoryCase{Category::Mask, 0, "1xx-yyz"},
+                                           CategoryCase{Category::Combination, 0, "345"}));
 
 TEST_F(GeneratorTest, DefaultRangeFindsTheNineHundredSixDigitMirrors) {
   EXPECT_EQ(Generate("100000", "999999").end, RunEnd::Completed);
@@ -94,8 +97,8 @@ TEST_F(GeneratorTest, RangeEdgesAndCarriesIntoNewDigits) {
   settings_.category = Category::Combination;
   settings_.Combination = "00";
   Generate("98", "1001");
-  EXPECT_EQ(sink_.rows, (Texts{"100", "200", "300", "400", "500", "600", "700", "800", "900",
-                               "1000", "1001"}));
+  EXPECT_EQ(sink_.rows,
+            (Texts{"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1001"}));
   Generate("999999999999999990", "999999999999999999");
   EXPECT_EQ(sink_.status, "Найдено 0 номеров");
 }
