@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run clean test-asan fuzz bench test-windows
+.PHONY: deps build test run clean format check-format test-asan test-tsan fuzz bench test-windows
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,16 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
+# Every C++ file formatted with the repository's .clang-format; check-format only reports.
+SOURCES = $(shell git ls-files '*.h' '*.cpp')
+format:
+	bash scripts/install-deps.sh format
+	clang-format -i $(SOURCES)
+
+check-format:
+	bash scripts/install-deps.sh format
+	clang-format --dry-run --Werror $(SOURCES)
+
 # AddressSanitizer and UndefinedBehaviorSanitizer over the whole test suite.
 test-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_SANITIZE=ON \
@@ -27,6 +37,16 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# ThreadSanitizer over the engine and command-line tests: loading reads ahead on a second thread,
+# and good.txt and bad.txt are written on two more while the scan goes on.
+TSAN_TESTS = engine_tests cli_tests run_cases_tests
+test-tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_TSAN=ON \
+	  -DORBISK_BUILD_UI=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
+	  -R "^($$(echo $(TSAN_TESTS) | tr ' ' '|'))$$"
 
 # Each libFuzzer target for FUZZ_SECONDS, starting from its kept inputs; findings land in build-fuzz.
 FUZZ_SECONDS ?= 60

@@ -1,4 +1,5 @@
-// Writes a realistic, reproducible number list for the benchmarks: the same seed gives the same bytes.
+// Writes a realistic, reproducible number list for the benchmarks: the same seed gives the same
+// bytes.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -22,7 +23,8 @@ std::string Number(std::mt19937_64& random) {
       break;
     case 2: {  // a ladder
       const int start = static_cast<int>(random() % 5) + 1;
-      for (int k = 0; k < length && start + k <= 9; ++k) number[k] = static_cast<char>('0' + start + k);
+      for (int k = 0; k < length && start + k <= 9; ++k)
+        number[k] = static_cast<char>('0' + start + k);
       break;
     }
     case 3:  // two digits only

@@ -32,12 +32,15 @@ void TestEach(benchmark::State& bench, orbisk::Category category, std::string ty
   orbisk::RunSettings settings;
   settings.category = category;
   settings.Mask = settings.Combination = typed;
-  orbisk::WithChosenTest(settings, [&](auto test) {
-    for (auto _ : bench) {
-      for (const auto& number : Numbers()) benchmark::DoNotOptimize(test(number));
-    }
-    return 0;
-  });
+  orbisk::WithChosenTest(
+      settings,
+      [&](auto test) {
+        for (auto _ : bench) {
+          for (const auto& number : Numbers()) benchmark::DoNotOptimize(test(number));
+        }
+        return 0;
+      },
+      [] { return 0; });
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(Numbers().size()));
 }
 

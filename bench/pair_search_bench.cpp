@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "category_table.h"
 #include "list_loader.h"
 #include "pair_rules.h"
-#include "pair_search.h"
+#include "pairs/pair_search.h"
 #include "run_state.h"
 #include "silent_sink.h"
 
@@ -142,7 +143,8 @@ void BM_PairSearch(benchmark::State& bench, int variant, std::size_t count) {
 void BM_AllPairs(benchmark::State& bench, int variant) {
   LoadedList list(kAllPairsNumbers);
   auto& state = list.state;
-  const orbisk::PairRule rule = orbisk::PairVariants[variant];
+  const orbisk::PairRule rule =
+      std::get<orbisk::PairRule>(orbisk::FindVariant(orbisk::Category::Pairs, variant)->rule);
   for (auto _ : bench) {
     state.FoundCount = 0;
     const std::int64_t n = state.LoadedCount;

@@ -2,9 +2,6 @@
 #include "console_text.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <fcntl.h>  // _O_BINARY
 #include <io.h>     // _get_osfhandle, _setmode
 #include <windows.h>

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   const orbisk::ProgramArgs args(argc, argv);
   auto parsed = orbisk::ParseOptions(args.argc(), args.argv());
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    orbisk::WriteText(stderr, "orbisk-cli: " + *error + "\n" + orbisk::kUsage);
+    orbisk::WriteText(stderr, "orbisk-cli: " + *error + "\n" + orbisk::UsageText());
     return kUsage;
   }
   auto& options = std::get<orbisk::CliOptions>(parsed);

@@ -5,27 +5,35 @@
 #include <optional>
 #include <string_view>
 
+#include "category_table.h"
 #include "cp1251.h"
 #include "utf8_path.h"
 
 namespace orbisk {
 namespace {
 
-constexpr std::string_view kCategoryNames[] = {"pairs",   "mirrors", "ladders",    "variety",
-                                               "repeats", "mask",    "combination"};
-
 std::optional<Category> ParseCategory(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(kCategoryNames); ++i) {
-    if (kCategoryNames[i] == name) return kCategories[i];
+  for (const CategoryRow& row : kCategoryTable) {
+    if (row.name == name) return row.category;
   }
   return std::nullopt;
 }
 
-bool TakesTypedText(Category category) {
-  return category == Category::Mask || category == Category::Combination;
-}
-
 }  // namespace
+
+std::string UsageText() {
+  std::string names;
+  for (const CategoryRow& row : kCategoryTable) {
+    names += names.empty() ? "" : "|";
+    names += row.name;
+  }
+  constexpr std::string_view kRest =
+      "                  [--variant N] [--mask TEXT] [--combination TEXT] [--speed normal|fast]\n"
+      "                  [--out DIR] [--rows] LIST_FILE\n"
+      "       orbisk-cli --generate START END --category NAME [--variant N] [--mask TEXT]\n"
+      "                  [--combination TEXT] [--speed normal|fast] [--out DIR] [--rows]\n";
+  return "usage: orbisk-cli --category " + names + "\n" + std::string(kRest);
+}
 
 std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* argv) {
   CliOptions options;
@@ -82,7 +90,9 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
   if (list) options.settings.ListFileName = *list;
   options.settings.category = *category;
   if (variant) {
-    const auto offered = TakesTypedText(*category) ? 1 : VariantCaptions(*category).size();
+    // Typed text takes the place of the drop-down, whose index is then 0.
+    const CategoryRow& row = CategoryOf(*category);
+    const std::size_t offered = row.takes_typed_text ? 1 : row.variants.size();
     int index = -1;
     const auto [end, error] =
         std::from_chars(variant->data(), variant->data() + variant->size(), index);

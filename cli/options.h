@@ -15,12 +15,8 @@ struct CliOptions {
   bool rows = false;              // print the result rows on standard output
 };
 
-inline constexpr const char* kUsage =
-    "usage: orbisk-cli --category pairs|mirrors|ladders|variety|repeats|mask|combination\n"
-    "                  [--variant N] [--mask TEXT] [--combination TEXT] [--speed normal|fast]\n"
-    "                  [--out DIR] [--rows] LIST_FILE\n"
-    "       orbisk-cli --generate START END --category NAME [--variant N] [--mask TEXT]\n"
-    "                  [--combination TEXT] [--speed normal|fast] [--out DIR] [--rows]\n";
+// The usage lines, the category names read from the category table.
+std::string UsageText();
 
 // The options, or the reason the command line is not usable.
 std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* argv);

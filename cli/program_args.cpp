@@ -2,9 +2,6 @@
 #include "program_args.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <shellapi.h>  // CommandLineToArgvW; needs windows.h first

@@ -3,29 +3,24 @@
 
 #include <string_view>
 
+#include "category_table.h"
 #include "combination.h"
 #include "mask.h"
 #include "run_settings.h"
-#include "variants.h"
 
 namespace orbisk {
-
-// False when the category's drop-down index picks no test (pairs included): such a run tests
-// nothing. The mask and the combination always pick one.
-inline bool PicksATest(const RunSettings& settings) {
-  return settings.category == Category::Mask || settings.category == Category::Combination ||
-         VariantTest(settings.category, settings.Variant) != nullptr;
-}
 
 // An empty combination ends a run before anything is tested, in a search and a generation alike.
 inline bool IsEmptyCombination(const RunSettings& settings) {
   return settings.category == Category::Combination && settings.Combination.empty();
 }
 
-// Calls use(test) with the picked test as a callable of one number part and gives back its
-// result. The mask is compiled here, once. Only for settings that PicksATest accepts.
-template <class Use>
-decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use) {
+// Looks the picked test up once and gives back use(test), `test` being a callable of one number
+// part that the caller then calls for every number; or none() when the settings pick no test (a
+// drop-down index outside the table, or pairs, which are no test of one number), and such a run
+// tests nothing. The mask is compiled here, once.
+template <class Use, class None>
+decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use, None&& none) {
   switch (settings.category) {
     case Category::Mask: {
       const CompiledMask mask = CompileMask(settings.Mask);
@@ -37,8 +32,11 @@ decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use) {
         return ContainsCombination(number, combination);
       });
     }
-    default:
-      return use(VariantTest(settings.category, settings.Variant));
+    default: {
+      const NumberTest test = VariantTest(settings.category, settings.Variant);
+      if (test == nullptr) return none();
+      return use(test);
+    }
   }
 }
 

@@ -1,7 +1,4 @@
 // The result folder's lock on Windows: LockFileEx on a lock file that goes with its last holder.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include "folder_lock.h"

@@ -10,20 +10,24 @@ namespace orbisk {
 inline constexpr std::size_t kMinNumberLength = 5;
 
 struct SplitLine {
-  bool accepted = false;   // the number part has at least kMinNumberLength bytes
-  std::string_view number; // bytes before the first ";", or the whole line
-  std::string_view tail;   // from the first ";" on, that ";" included; empty without one
+  bool accepted = false;    // the number part has at least kMinNumberLength bytes
+  std::string_view number;  // bytes before the first ";", or the whole line
+  std::string_view tail;    // from the first ";" on, that ";" included; empty without one
 };
 
 // Splits a line (line end removed) at its first ";", wherever it stands.
 inline SplitLine SplitListLine(std::string_view line) {
   const void* semicolon = line.empty() ? nullptr : std::memchr(line.data(), ';', line.size());
   const std::size_t split =
-      semicolon == nullptr ? line.size() : static_cast<const char*>(semicolon) - line.data();
+      semicolon == nullptr
+          ? line.size()
+          : static_cast<std::size_t>(static_cast<const char*>(semicolon) - line.data());
   return {split >= kMinNumberLength, line.substr(0, split), line.substr(split)};
 }
 
 // The bytes of an entry before its first ";", or the whole entry when it holds none.
-inline std::string_view NumberPart(std::string_view entry) { return SplitListLine(entry).number; }
+inline std::string_view NumberPart(std::string_view entry) {
+  return SplitListLine(entry).number;
+}
 
 }  // namespace orbisk

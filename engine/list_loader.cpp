@@ -159,7 +159,7 @@ class ListLoader {
       if (got == 0) {
         at_end = true;
       } else if (const void* z = std::memchr(text.data() + filled, kCtrlZ, got)) {
-        got = static_cast<const char*>(z) - (text.data() + filled);
+        got = static_cast<std::size_t>(static_cast<const char*>(z) - (text.data() + filled));
         at_end = true;
       }
       filled += got;

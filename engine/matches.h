@@ -1,6 +1,7 @@
 // The matches of a run: `GoodList`, and for the scan also `BadList`.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -12,25 +13,30 @@
 namespace orbisk {
 
 // The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
-// is then every loaded entry without its bit, in list order. The pair search puts bare numbers
+// is then every scanned entry without its bit, in list order. The pair search puts bare numbers
 // here, three entries per pair: the first number, the second and an empty entry. Generator mode
 // puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
   static constexpr std::size_t kMaxGeneratedRows = 1'000'000;
+  // Entries whose bits share a word of the bitmap. Setting a bit writes its whole word, so
+  // another thread may read a word only once the scan has passed every entry in it.
+  static constexpr std::size_t kEntriesPerWord = 64;
 
   // Prepares for a scan that tests the first `entries` loaded entries.
   void StartScan(std::size_t entries) {
     Clear();
-    in_good_list_.assign(entries, false);
+    good_bits_.assign((entries + kEntriesPerWord - 1) / kEntriesPerWord, 0);
   }
   // Entries arrive in ascending order, each once.
   void AddEntry(std::size_t index) {
-    in_good_list_[index] = true;
+    good_bits_[index / kEntriesPerWord] |= std::uint64_t{1} << (index % kEntriesPerWord);
     ++entries_;
   }
-  bool HoldsEntry(std::size_t index) const { return in_good_list_[index]; }
+  bool HoldsEntry(std::size_t index) const {
+    return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
+  }
 
   void AddPair(std::uint32_t first, std::uint32_t second) {
     pairs_.emplace_back(first, second);
@@ -50,7 +56,7 @@ class Matches {
   std::size_t Size() const { return entries_; }
 
   void Clear() {
-    std::vector<bool>().swap(in_good_list_);
+    std::vector<std::uint64_t>().swap(good_bits_);
     std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(pairs_);
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
@@ -71,13 +77,16 @@ class Matches {
       const auto end = std::to_chars(text, text + sizeof text, number).ptr;
       if (!visit(std::string_view(text, static_cast<std::size_t>(end - text)))) return;
     }
-    for (std::size_t i = 0; i < in_good_list_.size(); ++i) {
-      if (in_good_list_[i] && !visit(list.Entry(i))) return;
+    for (std::size_t word = 0; word < good_bits_.size(); ++word) {
+      for (std::uint64_t bits = good_bits_[word]; bits != 0; bits &= bits - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+        if (!visit(list.Entry(word * kEntriesPerWord + bit))) return;
+      }
     }
   }
 
  private:
-  std::vector<bool> in_good_list_;
+  std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;

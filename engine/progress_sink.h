@@ -9,28 +9,47 @@ namespace orbisk {
 // Texts (phase, counter, status) are UTF-8; result rows are raw list bytes (Windows-1251).
 //
 // Contract:
-// - A run calls these only from the thread that called RunSearch, in the order the run's stages
-//   give; nothing is called after RunSearch returns.
-// - SetControlsEnabled(false) comes once, before the run reads the list; SetControlsEnabled(true)
-//   comes once as the run's last call, after a normal end, a Stop, a missing file and an error
-//   alike. An error is never passed to the sink: RunSearch returns it after freeing the options.
+// - A run calls these only from the thread that called RunSearch, in the order its stages give;
+//   nothing is called after RunSearch returns.
+// - A run opens with ClearResultRows and several ProcessMessages before SetControlsEnabled(false):
+//   the options are not locked yet at those pauses, so input handled there (a second Start) must
+//   not begin a run inside the run.
+// - SetControlsEnabled(false) comes once, before the list is read; SetControlsEnabled(true) comes
+//   once as the run's last call, after a normal end, a Stop, a missing file, a refused range and
+//   an error alike.
 // - ProcessMessages is the only point where the front end may change the run: a Stop clears
-//   RunState::Running there, and the run sees it at its next look at the flag. Rows added since
-//   the previous call may be buffered and shown there.
-// - ShowResults is read once, when the display stage begins.
+//   RunState::Running there (StopRun), and the run sees it at its next look at the flag, so a few
+//   more calls, rows among them, may come first. Rows added since the previous call may be
+//   buffered and shown there.
+// - A Stop leaves the result files as they were when it is seen before the display stage (they
+//   are written before it), the status text as last set (by this run or an earlier one: a Stop
+//   sets none), and the rows already added.
+// - An error is never passed to the sink: RunSearch returns it (RunOutcome) after freeing the
+//   options, and the front end shows its message. It leaves the result files as ResultWriters
+//   describes, the status text as last set (which may already count the matches), and no rows.
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;
 
+  // The stage under way: "Загрузка", "Поиск", "Генерация" or "Оформление результата".
   virtual void SetPhaseText(std::string_view text) = 0;
+  // How far the stage has come in words: lines loaded, matches found, rows shown of all.
   virtual void SetCounterText(std::string_view text) = 0;
+  // The bar's range for the stage that begins, minimum <= maximum; positions then lie within it.
   virtual void SetBarRange(std::int64_t minimum, std::int64_t maximum) = 0;
+  // How far the stage has come on the bar.
   virtual void SetBarPosition(std::int64_t position) = 0;
+  // The status line; it stays until the next one, after the run's end too.
   virtual void SetStatusText(std::string_view text) = 0;
+  // Empties the result list: the first call of every run.
   virtual void ClearResultRows() = 0;
+  // Appends a row: a match's number part, or the empty row after a pair (its data() may be null).
   virtual void AddResultRow(std::string_view row) = 0;
+  // Locks (false) or frees (true) the options, Start and the menus; when, see above.
   virtual void SetControlsEnabled(bool enabled) = 0;
+  // A pause for the front end: show what was set, take the user's input, a Stop included.
   virtual void ProcessMessages() = 0;
+  // Whether the display stage shows rows at all; read once, as it begins.
   virtual bool ShowResults() = 0;
 };
 

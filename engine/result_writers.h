@@ -24,6 +24,7 @@ class ResultWriters {
   // Verdicts are published in steps of whole words of GoodList's bitmap, which the scan then no
   // longer touches while the writers read them.
   static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
+  static_assert(kPublishStep % Matches::kEntriesPerWord == 0);
 
   explicit ResultWriters(const RunState& state);
   ResultWriters(const ResultWriters&) = delete;

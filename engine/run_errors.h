@@ -1,4 +1,4 @@
-// Errors that end a run: a list or result file the system refuses.
+// Errors that end a run: what kind each is, and a list or result file the system refuses.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +16,10 @@ inline std::string PrintableName(const std::filesystem::path& file) {
   const auto name = file.u8string();
   return PrintableText(std::string(name.begin(), name.end()));
 }
+
+// What ended a failed run: a test met a non-digit (ConversionError), the system refused a file
+// (FileError), memory ran out, or anything else (Other), a front end's own failure included.
+enum class RunError { None, Conversion, File, Memory, Other };
 
 // The message names the file and the system's reason.
 class FileError : public std::runtime_error {

@@ -10,7 +10,7 @@
 #include "digit_value.h"
 #include "generator.h"
 #include "list_loader.h"
-#include "pair_search.h"
+#include "pairs/pair_search.h"
 #include "run_errors.h"
 #include "single_scan.h"
 
@@ -26,11 +26,10 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
     searched = RunPairSearch(state, sink, settings.Variant);
   } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
-  } else if (!PicksATest(settings)) {
-    searched = ScanList(state, sink, 0, [](std::string_view) { return false; });
   } else {
     searched = WithChosenTest(
-        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); });
+        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); },
+        [&] { return ScanList(state, sink, 0, [](std::string_view) { return false; }); });
   }
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
@@ -59,11 +58,11 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
     return RunEnd::EmptyCombination;
   }
   const auto& numbers = std::get<NumberRange>(range);
-  const bool generated =
-      PicksATest(settings)
-          ? WithChosenTest(settings,
-                           [&](auto test) { return GenerateNumbers(state, sink, numbers, test); })
-          : GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+  const bool generated = WithChosenTest(
+      settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },
+      [&] {
+        return GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+      });
   return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
 

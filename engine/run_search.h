@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "progress_sink.h"
+#include "run_errors.h"
 #include "run_settings.h"
 #include "run_state.h"
 
@@ -12,8 +13,6 @@ namespace orbisk {
 
 // BadRange: Generator mode was given no usable range; the status text says why.
 enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, BadRange, Failed };
-// Other: anything else that ended a run, a front end's own failure included.
-enum class RunError { None, Conversion, File, Memory, Other };
 
 struct RunOutcome {
   RunEnd end = RunEnd::Completed;

@@ -4,21 +4,21 @@
 #include <filesystem>
 #include <string>
 
-#include "variants.h"
+#include "category_table.h"
 
 namespace orbisk {
 
 enum class Mode { Search, Generator };
 
 struct RunSettings {
-  bool Fast = true;                      // speed "Fast" rather than "Normal"
+  bool Fast = true;  // speed "Fast" rather than "Normal"
   Mode mode = Mode::Search;
-  std::filesystem::path ListFileName;    // empty while no file is chosen
+  std::filesystem::path ListFileName;  // empty while no file is chosen
   Category category = Category::Pairs;
-  int Variant = 0;                       // item index of the category's drop-down
-  std::string Mask;                      // typed mask, Windows-1251
-  std::string Combination;               // typed combination, Windows-1251
-  std::string RangeStart;                // Generator mode: the range as typed
+  int Variant = 0;          // item index of the category's drop-down
+  std::string Mask;         // typed mask, Windows-1251
+  std::string Combination;  // typed combination, Windows-1251
+  std::string RangeStart;   // Generator mode: the range as typed
   std::string RangeEnd;
 };
 

@@ -8,8 +8,7 @@ namespace orbisk {
 void InitRunState(RunState& state, const std::filesystem::path& program_file) {
   state.List.Clear();
   state.GoodList.Clear();
-  state.ProgramDir = program_file.parent_path();
-  state.ResultDir = state.ProgramDir / "Result";
+  state.ResultDir = program_file.parent_path() / "Result";
   std::error_code ignored;
   std::filesystem::create_directory(state.ResultDir, ignored);
 }

@@ -10,21 +10,22 @@
 namespace orbisk {
 
 struct RunState {
-  NumberList List;   // `Numbers` and `Tails`
-  Matches GoodList;  // the scan's `BadList` is every entry of List not in it
-  std::filesystem::path ProgramDir;
-  std::filesystem::path ResultDir;  // ProgramDir/Result, where good.txt and bad.txt go
+  NumberList List;                  // `Numbers` and `Tails`
+  Matches GoodList;                 // the scan's `BadList` is every entry of List not in it
+  std::filesystem::path ResultDir;  // where the result files go: Result beside the program
   bool Running = false;             // cleared by Stop; read by the run at its progress points
   int SpeedFactor = 1;              // 1 for "Normal", 10 for "Fast"
   std::int64_t LoadedCount = 0;
   std::int64_t FoundCount = 0;
 };
 
-// Records the program's folder and asks for its Result folder; a folder that cannot be made is not
-// reported here, the first result file written there reports it.
+// Sets the Result folder beside the program's file and asks for it; a folder that cannot be made is
+// not reported here, the first result file written there reports it.
 void InitRunState(RunState& state, const std::filesystem::path& program_file);
 
 // Stop: clears the run flag and nothing else.
-inline void StopRun(RunState& state) { state.Running = false; }
+inline void StopRun(RunState& state) {
+  state.Running = false;
+}
 
 }  // namespace orbisk

@@ -30,7 +30,7 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
       state.GoodList.AddEntry(static_cast<std::size_t>(i));
       ++state.FoundCount;
     }
-    if ((i + 1) % ResultWriters::kPublishStep == 0)
+    if (static_cast<std::size_t>(i + 1) % ResultWriters::kPublishStep == 0)
       writers.Publish(static_cast<std::size_t>(i + 1));
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");

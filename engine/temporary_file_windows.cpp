@@ -1,7 +1,4 @@
 // Temporary files on Windows: held open without leave to others, so clearing can tell a live run's.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <algorithm>

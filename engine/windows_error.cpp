@@ -1,9 +1,6 @@
 // Windows' error texts through the wide FormatMessageW, converted to UTF-8.
 #include "windows_error.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <filesystem>

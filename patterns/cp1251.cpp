@@ -33,19 +33,21 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at the front of `in`, advancing it; nothing when it is malformed.
 std::optional<char32_t> TakeCodePoint(std::string_view& in) {
   const auto lead = static_cast<unsigned char>(in[0]);
-  int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                                                             : lead >= 0xF0 && lead < 0xF5 ? 3
-                                                                                           : -1;
+  int extra = lead < 0x80                   ? 0
+              : lead >= 0xC2 && lead < 0xE0 ? 1
+              : lead >= 0xE0 && lead < 0xF0 ? 2
+              : lead >= 0xF0 && lead < 0xF5 ? 3
+                                            : -1;
   if (extra < 0 || in.size() <= static_cast<size_t>(extra)) return std::nullopt;
   char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<unsigned char>(in[k]);
+    const auto next = static_cast<unsigned char>(in[static_cast<std::size_t>(k)]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (next & 0x3F);
   }
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return std::nullopt;
-  in.remove_prefix(extra + 1);
+  in.remove_prefix(static_cast<std::size_t>(extra) + 1);
   return cp;
 }
 

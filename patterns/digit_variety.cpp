@@ -1,6 +1,7 @@
 // Digit variety: counting the different digits of a number and how they stand.
 #include "digit_variety.h"
 
+#include <array>
 #include <bit>
 
 namespace orbisk {
@@ -28,8 +29,9 @@ bool HasDigitBlocks(std::string_view text, std::size_t distinct) {
     if (!IsDigit(c)) return false;
     if (c == previous) continue;
     // A digit met again after another one started means its first block has ended.
-    if (seen[c - '0']) return false;
-    seen[c - '0'] = true;
+    const auto digit = static_cast<std::size_t>(c - '0');
+    if (seen[digit]) return false;
+    seen[digit] = true;
     ++blocks;
     previous = c;
   }

@@ -55,8 +55,8 @@ bool HasShortLadder(std::string_view text, std::size_t n) {
 }
 #endif
 
-// A window of n characters of LadderUp is a run of n digits from 1 to 9, each one more than the
-// one before; of LadderDown, each one less. Counting both runs in one pass finds any window.
+// A window of n characters of kLadderUp is a run of n digits from 1 to 9, each one more than the
+// one before; of kLadderDown, each one less. Counting both runs in one pass finds any window.
 bool HasLadder(std::string_view text, std::size_t n) {
 #if defined(__SSE2__)
   if (n >= 2 && text.size() <= 16) return HasShortLadder(text, n);
@@ -77,7 +77,7 @@ bool HasLadder(std::string_view text, std::size_t n) {
   return false;
 }
 
-// A window of six of DoubleLadderUp or DoubleLadderDown from an odd position is three pairs of
+// A window of six of kDoubleLadderUp or kDoubleLadderDown from an odd position is three pairs of
 // ladder digits, each pair's digit one more (or each one less) than the pair's before it.
 bool HasDoubleLadder(std::string_view text) {
   constexpr std::size_t kWindow = 6;

@@ -1,22 +1,19 @@
 // Ladders: digits that climb or fall in steps of one.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "number_test.h"
 
 namespace orbisk {
 
 // 0 stands in none of these, so it never takes part in a window ladder; the full ladder, which
 // counts digit values instead, lets it in.
-inline constexpr std::string_view LadderUp = "123456789";
-inline constexpr std::string_view LadderDown = "987654321";
-inline constexpr std::string_view DoubleLadderUp = "112233445566778899";
-inline constexpr std::string_view DoubleLadderDown = "998877665544332211";
+inline constexpr std::string_view kLadderUp = "123456789";
+inline constexpr std::string_view kLadderDown = "987654321";
+inline constexpr std::string_view kDoubleLadderUp = "112233445566778899";
+inline constexpr std::string_view kDoubleLadderDown = "998877665544332211";
 
-// The text holds n consecutive characters of LadderUp or of LadderDown (n from 1 to 9) as one
+// The text holds n consecutive characters of kLadderUp or of kLadderDown (n from 1 to 9) as one
 // unbroken run. Compares bytes; never throws.
 bool HasLadder(std::string_view text, std::size_t n);
 
@@ -29,15 +26,5 @@ bool HasDoubleLadder(std::string_view text);
 // ConversionError for the first non-digit that a check reaches: the rising check converts each
 // character before the one ahead of it, and each check gives up at its first broken step.
 bool IsFullLadder(std::string_view text);
-
-// Items of the ladder drop-down: "abc", "abcd", "abcde", "abcdef", "aabbcc", "full abc".
-inline constexpr std::array<NumberTest, 6> LadderVariants = {
-    [](std::string_view text) { return HasLadder(text, 3); },
-    [](std::string_view text) { return HasLadder(text, 4); },
-    [](std::string_view text) { return HasLadder(text, 5); },
-    [](std::string_view text) { return HasLadder(text, 6); },
-    HasDoubleLadder,
-    IsFullLadder,
-};
 
 }  // namespace orbisk

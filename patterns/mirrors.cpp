@@ -1,6 +1,8 @@
 // Mirrors: the byte comparison and the digit counts behind "Best only".
 #include "mirrors.h"
 
+#include <array>
+
 #include "digit_value.h"
 
 namespace orbisk {
@@ -15,7 +17,7 @@ bool IsMirror(std::string_view text) {
 
 bool HasDigitRepeatedAtLeast(std::string_view text, std::size_t n) {
   std::array<std::size_t, 10> counts{};
-  for (char c : text) ++counts[DigitValue(c)];
+  for (char c : text) ++counts[static_cast<std::size_t>(DigitValue(c))];
   for (std::size_t count : counts) {
     if (count >= n) return true;
   }

@@ -1,11 +1,8 @@
 // Mirrors: numbers that read the same from both ends.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "number_test.h"
 
 namespace orbisk {
 
@@ -23,9 +20,5 @@ bool IsPseudoMirror(std::string_view text);
 // Some digit occurs at least n times. Every character is converted, so a non-digit anywhere
 // throws ConversionError even when a digit has already reached n.
 bool HasDigitRepeatedAtLeast(std::string_view text, std::size_t n);
-
-// Items of the mirror drop-down: "Classic", "Best only", "Псевдо".
-inline constexpr std::array<NumberTest, 3> MirrorVariants = {IsMirror, IsBestMirror,
-                                                             IsPseudoMirror};
 
 }  // namespace orbisk

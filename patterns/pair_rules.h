@@ -1,7 +1,6 @@
 // Pair rules: when two numbers of a list are nearly alike.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace orbisk {
@@ -19,8 +18,5 @@ bool IsProPair(std::string_view first, std::string_view second);
 // Equal lengths and exactly two differing positions, each holding the other's character: one
 // number is the other with two of its characters swapped.
 bool IsExpertPair(std::string_view first, std::string_view second);
-
-// Items of the pair drop-down: "Classic", "Pro", "Expert".
-inline constexpr std::array<PairRule, 3> PairVariants = {IsClassicPair, IsProPair, IsExpertPair};
 
 }  // namespace orbisk

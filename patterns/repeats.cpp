@@ -1,12 +1,12 @@
-// Repeats: the run searches over RepeatTable and the all-runs check.
+// Repeats: the run searches over kRepeatTable and the all-runs check.
 #include "repeats.h"
 
 namespace orbisk {
 
-// An entry of RepeatTable's row n stands in the text exactly where n equal digits stand in a row,
+// An entry of kRepeatTable's row n stands in the text exactly where n equal digits stand in a row,
 // so counting runs of equal digits in one pass finds any of them.
 bool HasRepeatRun(std::string_view text, std::size_t n) {
-  RepeatTable.at(n - 2);  // the table has rows for 2 to 6 only
+  kRepeatTable.at(n - 2);  // the table has rows for 2 to 6 only
   std::size_t run = 0;
   char previous = '\0';
   for (const char c : text) {

@@ -5,12 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "number_test.h"
-
 namespace orbisk {
 
 // Row n - 2 holds, for each digit from "0" to "9", that digit written n times (n from 2 to 6).
-inline constexpr std::array<std::array<std::string_view, 10>, 5> RepeatTable = {{
+inline constexpr std::array<std::array<std::string_view, 10>, 5> kRepeatTable = {{
     {"00", "11", "22", "33", "44", "55", "66", "77", "88", "99"},
     {"000", "111", "222", "333", "444", "555", "666", "777", "888", "999"},
     {"0000", "1111", "2222", "3333", "4444", "5555", "6666", "7777", "8888", "9999"},
@@ -26,15 +24,5 @@ bool HasRepeatRun(std::string_view text, std::size_t n);
 // Every character of the text has an equal neighbour, so the text is made only of runs at least
 // two long, of any bytes, as many as there are. A text of 0 or 1 characters gives false.
 bool IsAllRuns(std::string_view text);
-
-// Items of the repeat drop-down: "xx", "xxx", "xxxx", "xxxxx", "xxxxxx", "xxyyzz".
-inline constexpr std::array<NumberTest, 6> RepeatVariants = {
-    [](std::string_view text) { return HasRepeatRun(text, 2); },
-    [](std::string_view text) { return HasRepeatRun(text, 3); },
-    [](std::string_view text) { return HasRepeatRun(text, 4); },
-    [](std::string_view text) { return HasRepeatRun(text, 5); },
-    [](std::string_view text) { return HasRepeatRun(text, 6); },
-    IsAllRuns,
-};
 
 }  // namespace orbisk

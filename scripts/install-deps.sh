@@ -4,6 +4,7 @@
 #   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
 #   bench  GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
+#   format clang-format, for `make format` and `make check-format`
 #   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources and 64-bit Wine,
 #            for `make test-windows`
 set -euo pipefail
@@ -19,6 +20,8 @@ for group in "${@:-build}"; do
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
       packages+=(time eatmydata) ;;
+    format)
+      packages+=(clang-format) ;;
     windows)
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
       packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;

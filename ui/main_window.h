@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "category_table.h"
 #include "run_settings.h"
 #include "run_state.h"
 
@@ -153,9 +154,9 @@ class TForm1 : public QMainWindow {
   void setUpKeyboardAndNames();
   void fixClientSize();
 
-  // The seven category radios and their variant controls, in window order.
-  std::array<QRadioButton*, 7> categoryRadios() const;
-  std::array<QWidget*, 7> variantControls() const;
+  // The category radios and their variant controls, in the order of the category table.
+  std::array<QRadioButton*, kCategoryTable.size()> categoryRadios() const;
+  std::array<QWidget*, kCategoryTable.size()> variantControls() const;
 
   QString chooseListFileWithDialog();
   void showRunErrorInMessageBox(const QString& message);

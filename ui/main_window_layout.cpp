@@ -10,10 +10,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 
+#include "category_table.h"
 #include "main_window.h"
 #include "result_model.h"
-#include "variants.h"
 #include "widget_place.h"
 #include "window_sink.h"
 
@@ -41,25 +44,29 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, int wid
   return label;
 }
 
-// The position of a category in its grid of two rows and four columns.
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The place of each category of the category table, in its order, in the grid of two rows and four
+// columns: the radio, and below it the drop-down or the text box.
 struct CategoryCell {
   const char* radio;
   const char* variant;
   int left;
   int top;
   int radio_width;
-  const char* caption;
 };
 
 constexpr CategoryCell kCategoryCells[] = {
-    {"RadioButton3", "ComboBox1", 8, 16, 49, "Пары"},
-    {"RadioButton4", "ComboBox2", 104, 16, 65, "Зеркала"},
-    {"RadioButton5", "ComboBox3", 200, 16, 65, "Лесенки"},
-    {"RadioButton6", "ComboBox4", 296, 16, 73, "XY/XYZ/.."},
-    {"RadioButton7", "ComboBox5", 8, 56, 65, "Повторы"},
-    {"RadioButton8", "ComboBox6", 104, 56, 57, "Маска"},
-    {"RadioButton9", "ComboBox7", 200, 56, 81, "Комбинация"},
+    {"RadioButton3", "ComboBox1", 8, 16, 49},   {"RadioButton4", "ComboBox2", 104, 16, 65},
+    {"RadioButton5", "ComboBox3", 200, 16, 65}, {"RadioButton6", "ComboBox4", 296, 16, 73},
+    {"RadioButton7", "ComboBox5", 8, 56, 65},   {"RadioButton8", "ComboBox6", 104, 56, 57},
+    {"RadioButton9", "ComboBox7", 200, 56, 81},
 };
+static_assert(std::size(kCategoryCells) == kCategoryTable.size(), "a cell for every category");
+constexpr auto kTextBoxes = static_cast<std::size_t>(std::ranges::count_if(
+    kCategoryTable, [](const CategoryRow& row) { return row.takes_typed_text; }));
 constexpr int kVariantWidth = 89;
 constexpr int kVariantHeight = 21;
 
@@ -94,24 +101,30 @@ void TForm1::createCategoryControls() {
   QRadioButton** radios[] = {&RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
                              &RadioButton7, &RadioButton8, &RadioButton9};
   QComboBox** drop_downs[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
-  for (std::size_t i = 0; i < std::size(kCategoryCells); ++i) {
+  QLineEdit** text_boxes[] = {&ComboBox6, &ComboBox7};
+  static_assert(std::extent_v<decltype(radios)> == kCategoryTable.size());
+  static_assert(std::extent_v<decltype(text_boxes)> == kTextBoxes);
+  static_assert(std::extent_v<decltype(drop_downs)> == kCategoryTable.size() - kTextBoxes);
+  std::size_t drop_down = 0;
+  std::size_t text_box = 0;
+  for (std::size_t i = 0; i < kCategoryTable.size(); ++i) {
+    const CategoryRow& category = kCategoryTable[i];
     const CategoryCell& cell = kCategoryCells[i];
     *radios[i] = PlaceButton<QRadioButton>(GroupBox2, cell.radio,
                                            {cell.left, cell.top, cell.radio_width, 17},
-                                           QString::fromUtf8(cell.caption));
+                                           FromUtf8(category.caption));
     const int variant_top = cell.top + 16;
-    if (i < std::size(drop_downs)) {
-      auto* combo = Place<QComboBox>(GroupBox2, cell.variant, cell.left, variant_top, kVariantWidth,
-                                     kVariantHeight);
-      for (std::string_view item : VariantCaptions(kCategories[i])) {
-        combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-      }
-      combo->setCurrentIndex(0);
-      *drop_downs[i] = combo;
+    if (category.takes_typed_text) {
+      *text_boxes[text_box++] = Place<QLineEdit>(GroupBox2, cell.variant, cell.left, variant_top,
+                                                 kVariantWidth, kVariantHeight);
+      continue;
     }
+    auto* combo = Place<QComboBox>(GroupBox2, cell.variant, cell.left, variant_top, kVariantWidth,
+                                   kVariantHeight);
+    for (const VariantRow& variant : category.variants) combo->addItem(FromUtf8(variant.caption));
+    combo->setCurrentIndex(0);
+    *drop_downs[drop_down++] = combo;
   }
-  ComboBox6 = Place<QLineEdit>(GroupBox2, "ComboBox6", 104, 72, kVariantWidth, kVariantHeight);
-  ComboBox7 = Place<QLineEdit>(GroupBox2, "ComboBox7", 200, 72, kVariantWidth, kVariantHeight);
   RadioButton3->setChecked(true);
 }
 

@@ -13,13 +13,14 @@
 
 namespace orbisk::ui {
 
-std::array<QRadioButton*, 7> TForm1::categoryRadios() const {
-  return {RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-          RadioButton7, RadioButton8, RadioButton9};
+std::array<QRadioButton*, kCategoryTable.size()> TForm1::categoryRadios() const {
+  return std::to_array({RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
+                        RadioButton8, RadioButton9});
 }
 
-std::array<QWidget*, 7> TForm1::variantControls() const {
-  return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7};
+std::array<QWidget*, kCategoryTable.size()> TForm1::variantControls() const {
+  return std::to_array<QWidget*>(
+      {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7});
 }
 
 void TForm1::RadioButton1Click() {
@@ -80,12 +81,13 @@ RunSettings TForm1::ReadRunSettings() const {
   settings.mode = RadioButton1->isChecked() ? Mode::Search : Mode::Generator;
   settings.ListFileName = QFile::encodeName(Edit2->text()).toStdString();
   const auto radios = categoryRadios();
-  const std::array<QComboBox*, 5> drop_downs = {ComboBox1, ComboBox2, ComboBox3, ComboBox4,
-                                                ComboBox5};
+  const auto variants = variantControls();
   for (std::size_t i = 0; i < radios.size(); ++i) {
     if (!radios[i]->isChecked()) continue;
-    settings.category = kCategories[i];
-    if (i < drop_downs.size()) settings.Variant = drop_downs[i]->currentIndex();
+    settings.category = kCategoryTable[i].category;
+    if (const auto* drop_down = qobject_cast<const QComboBox*>(variants[i])) {
+      settings.Variant = drop_down->currentIndex();
+    }
   }
   settings.Mask = Cp1251FromText(ComboBox6->text());
   settings.Combination = Cp1251FromText(ComboBox7->text());

@@ -1,3 +1,5 @@
+// What only the command line shows: usage errors, Generator mode's options, where Result lies, and
+// names and texts in UTF-8 on every system. Runs that the engine gives alike are run cases.
 #include <gtest/gtest.h>
 
 #include "file_bytes.h"
@@ -6,29 +8,17 @@
 namespace orbisk {
 namespace {
 
+using testing::ProgramRun;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::Utf8;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-  // The last line on standard error: the run's final status text.
-  std::string LastLine() const {
-    std::string text = err;
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
-  }
-};
-
 class CliTest : public ::testing::Test {
  protected:
-  CliRun Cli(const std::vector<std::string>& args) { return CliAt(ORBISK_CLI, args); }
+  ProgramRun Cli(const std::vector<std::string>& args) { return CliAt(ORBISK_CLI, args); }
   // Runs the program at `program`, a copy of orbisk-cli.
-  CliRun CliAt(const std::filesystem::path& program, const std::vector<std::string>& args) {
-    const auto run = testing::RunProgram(program, args, dir_ / "stderr");
-    return {run.status, run.out, ReadBytes(dir_ / "stderr")};
+  ProgramRun CliAt(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    return testing::RunProgram(program, args, dir_ / "stderr");
   }
   std::string List(std::string_view bytes) { return Utf8(dir_.Write("list.txt", bytes)); }
   std::string Out() const { return Utf8(dir_ / "out"); }
@@ -38,39 +28,11 @@ class CliTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(CliTest, WritesByteExactResultsForAMessyList) {
-  const auto list = List(
-      "12321;a\r\n12345;b\n55555\r\n1234\n\n12\r321;t\r\n12a21;\xE0\xE1\n"
-      "12321;a\r\n99999;z\x1A"
-      "11111\n");
-  const auto run = Cli({"--category", "mirrors", "--out", Out(), "--rows", list});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Good(), "12321;a\r\n55555\r\n12321;t\r\n12a21;\xE0\xE1\r\n12321;a\r\n99999;z\r\n");
-  EXPECT_EQ(Bad(), "12345;b\r\n");
-  EXPECT_EQ(run.out, "12321\n55555\n12321\n12a21\n12321\n99999\n");
-  EXPECT_EQ(run.LastLine(), "Найдено 6 номеров");
-}
-
-TEST_F(CliTest, BestOnlyConversionErrorExitsFourWithNothingWritten) {
-  const auto run =
-      Cli({"--category", "mirrors", "--variant", "1", "--out", Out(), List("11311\n1a2a1\n")});
-  EXPECT_EQ(run.status, 4);
-  EXPECT_EQ(run.LastLine(), "'a' is not a valid integer value");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "bad.txt"));
-}
-
-TEST_F(CliTest, MissingListExitsThree) {
-  const auto run = Cli({"--category", "mirrors", "--out", Out(), (dir_ / "none.txt").string()});
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.LastLine(), "Ошибка открытия файла");
-}
-
 TEST_F(CliTest, UnwritableResultFolderExitsFiveNamingTheFile) {
   const auto run =
       Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(), List("12321\n")});
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.LastLine().find("good.txt"), std::string::npos) << run.err;
+  EXPECT_NE(run.LastErrorLine().find("good.txt"), std::string::npos) << run.err;
 }
 
 TEST_F(CliTest, UsageErrorsExitTwo) {
@@ -91,68 +53,23 @@ TEST_F(CliTest, UsageErrorsExitTwo) {
   }
 }
 
-TEST_F(CliTest, CombinationIsTypedAsUtf8AndSearchedAsWindows1251) {
-  const auto run = Cli({"--category", "combination", "--combination", "ая", "--out", Out(),
-                        List("12\xE0\xFF"
-                             "3;x\n12\xE0"
-                             "3\xFF\n")});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Good(),
-            "12\xE0\xFF"
-            "3;x\r\n");
-}
-
-TEST_F(CliTest, EmptyCombinationExitsZeroWritingNothing) {
-  const auto run = Cli({"--category", "combination", "--out", Out(), List("77777\n")});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.LastLine(), "Загружено 1 номеров");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
-}
-
-TEST_F(CliTest, PairsPrintThreeRowsAPairAndWriteNoFile) {
-  const auto run = Cli({"--category", "pairs", "--out", Out(), "--rows", List("123456\n223456\n")});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "123456\n223456\n\n");
-  EXPECT_EQ(run.LastLine(), "Найдено 1 пар");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
-}
-
-TEST_F(CliTest, PairsExpertPairsNumbersOneSwapApart) {
-  const auto run = Cli({"--category", "pairs", "--variant", "2", "--out", Out(), "--rows",
-                        List("123456;a\n123465\n223456\n153426\n")});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "123456\n123465\n\n123456\n153426\n\n");
-  EXPECT_EQ(run.LastLine(), "Найдено 2 пар");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "good.txt"));
-}
-
 TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
   const auto run =
       Cli({"--generate", "9990", "10101", "--category", "mirrors", "--out", Out(), "--rows"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "9999\n10001\n10101\n");
   EXPECT_EQ(ReadBytes(dir_ / "out" / "generated.txt"), "9999\r\n10001\r\n10101\r\n");
-  EXPECT_EQ(run.LastLine(), "Найдено 3 номеров");
+  EXPECT_EQ(run.LastErrorLine(), "Найдено 3 номеров");
 }
 
 TEST_F(CliTest, GenerateRefusesBadRangesAndPairs) {
   auto run = Cli({"--generate", "10", "9", "--category", "mirrors", "--out", Out()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.LastLine(), "Начало диапазона больше конца");
+  EXPECT_EQ(run.LastErrorLine(), "Начало диапазона больше конца");
   run = Cli({"--generate", "1", "9", "--category", "pairs", "--out", Out()});
   EXPECT_EQ(run.status, 2);
   run = Cli({"--generate", "1", "9", "--category", "mirrors", List("12321\n")});
   EXPECT_EQ(run.status, 2);
-}
-
-TEST_F(CliTest, MaskIsTypedAsUtf8WithACyrillicLetter) {
-  const auto run = Cli({"--category", "mask", "--mask", "x12 3-х", "--out", Out(), "--rows",
-                        List("51235;a\n51236\n71237;\xF5\r\n")});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Good(), "51235;a\r\n71237;\xF5\r\n");
-  EXPECT_EQ(Bad(), "51236\r\n");
-  EXPECT_EQ(run.out, "51235\n71237\n");
-  EXPECT_EQ(run.LastLine(), "Найдено 2 номеров");
 }
 
 TEST_F(CliTest, DefaultOutputIsTheResultFolderBesideTheProgram) {
@@ -182,7 +99,7 @@ TEST_F(CliTest, FileErrorNamesTheFileInUtf8) {
   const auto out = not_a_folder / "x";
   const auto run = Cli({"--category", "mirrors", "--out", Utf8(out), List("12321\n")});
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.LastLine().find("\"" + Utf8(out / "good.txt") + "\": "), std::string::npos)
+  EXPECT_NE(run.LastErrorLine().find("\"" + Utf8(out / "good.txt") + "\": "), std::string::npos)
       << run.err;
 }
 
@@ -221,7 +138,7 @@ TEST_F(CliTest, HeldResultFileExitsFiveNamingItAndKeepsThePreviousFiles) {
   const auto run = Cli({"--category", "mirrors", "--out", Out(), List("45654;new\n45678;new\n")});
   CloseHandle(held);
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.LastLine().find("\"" + Utf8(good) + "\": "), std::string::npos) << run.err;
+  EXPECT_NE(run.LastErrorLine().find("\"" + Utf8(good) + "\": "), std::string::npos) << run.err;
   EXPECT_EQ(Good(), "12321;old\r\n");
   EXPECT_EQ(Bad(), "12345;old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 2);

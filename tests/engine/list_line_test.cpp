@@ -33,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"", false, "", ""}, LineCase{"12345;", true, "12345", ";"},
                       LineCase{std::string(300, '7'), true, std::string(300, '7'), ""},
                       LineCase{std::string(400, '7') + ";p", true, std::string(400, '7'), ";p"},
-                      LineCase{std::string("12\0" "45;x", 7), true, std::string("12\0" "45", 5),
+                      LineCase{std::string("12\0"
+                                           "45;x",
+                                           7),
+                               true,
+                               std::string("12\0"
+                                           "45",
+                                           5),
                                ";x"}));
 
 TEST(NumberPartTest, IsTheTextBeforeTheFirstSemicolon) {

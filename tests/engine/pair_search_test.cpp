@@ -193,9 +193,9 @@ TEST_P(PairSearchDifferentialTest, GivesTheRowsAndCountOfTestingEveryPair) {
 INSTANTIATE_TEST_SUITE_P(RandomLists, PairSearchDifferentialTest,
                          ::testing::Combine(::testing::Values(0, 1, 2),
                                             ::testing::Values(1u, 2u, 3u, 4u, 5u)),
-                         [](const auto& info) {
-                           return std::string(kRuleNames[std::get<0>(info.param)]) + "_seed" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& row) {
+                           return std::string(kRuleNames[std::get<0>(row.param)]) + "_seed" +
+                                  std::to_string(std::get<1>(row.param));
                          });
 
 class PairSearchLongNumbersTest : public PairSearchTest,
@@ -223,7 +223,7 @@ TEST_P(PairSearchLongNumbersTest, AreComparedWholeLikeShortOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRule, PairSearchLongNumbersTest, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return std::string(kRuleNames[info.param]); });
+                         [](const auto& row) { return std::string(kRuleNames[row.param]); });
 
 class PairSearchProgressTest : public PairSearchTest, public ::testing::WithParamInterface<bool> {};
 
@@ -246,7 +246,7 @@ TEST_P(PairSearchProgressTest, PointsShowTheFirstIndexAndThePairsBeforeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PairSearchProgressTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Fast" : "Normal"; });
+                         [](const auto& row) { return row.param ? "Fast" : "Normal"; });
 
 TEST_F(PairSearchTest, StopWhileIndexingEndsTheRunBeforeAnyPair) {
   settings_.Fast = false;

@@ -1,3 +1,5 @@
+// What only the engine shows: the calls a run makes and when, its pauses, a Stop at each stage, and
+// settings no front end gives. Runs that orbisk-cli gives alike are run cases.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,7 +11,6 @@
 namespace orbisk {
 namespace {
 
-using testing::ReadBytes;
 using testing::RecordingSink;
 using testing::TempDir;
 using Texts = std::vector<std::string>;
@@ -50,17 +51,6 @@ class RunSearchTest : public ::testing::Test {
   RecordingSink sink_;
 };
 
-TEST_F(RunSearchTest, MirrorsClassicSortsLinesIntoBothFilesAndShowsNumbers) {
-  const auto outcome = Run("12321;a\r\n12345;b\n55555\n");
-  EXPECT_EQ(outcome.end, RunEnd::Completed);
-  EXPECT_FILE_BYTES(Good(), "12321;a\r\n55555\r\n");
-  EXPECT_FILE_BYTES(Bad(), "12345;b\r\n");
-  EXPECT_EQ(sink_.status, "Найдено 2 номеров");
-  EXPECT_EQ(sink_.rows, (Texts{"12321", "55555"}));
-  EXPECT_EQ(sink_.Of("phase"), (Texts{"Загрузка", "Поиск", "Оформление результата"}));
-  ExpectEnded();
-}
-
 TEST_F(RunSearchTest, StartingClearsLocksAndPausesAsSpecified) {
   Run("12321\n");
   const Texts start(sink_.calls.begin(), sink_.calls.begin() + 8);
@@ -68,19 +58,9 @@ TEST_F(RunSearchTest, StartingClearsLocksAndPausesAsSpecified) {
                           "enabled:0", "process:"}));
 }
 
-TEST_F(RunSearchTest, NoAcceptedLineWritesEmptyFiles) {
-  WriteEarlierResults();
-  Run("1234\n\n;55555\n");
-  EXPECT_EQ(sink_.status, "Найдено 0 номеров");
-  EXPECT_FILE_BYTES(Good(), "");
-  EXPECT_FILE_BYTES(Bad(), "");
-  EXPECT_TRUE(sink_.rows.empty());
-}
-
-TEST_F(RunSearchTest, DuplicatesAndSemicolonlessLinesAreWrittenAsRead) {
-  Run("12321;x\n12321;x\n1234554321\n");
-  EXPECT_FILE_BYTES(Good(), "12321;x\r\n12321;x\r\n1234554321\r\n");
-  EXPECT_EQ(sink_.rows, (Texts{"12321", "12321", "1234554321"}));
+TEST_F(RunSearchTest, StagesShowTheirPhasesInOrder) {
+  Run("12321\n");
+  EXPECT_EQ(sink_.Of("phase"), (Texts{"Загрузка", "Поиск", "Оформление результата"}));
 }
 
 TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
@@ -90,15 +70,6 @@ TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
   EXPECT_FILE_BYTES(Good(), "12321\r\n");
   EXPECT_TRUE(sink_.rows.empty());
   EXPECT_EQ(sink_.Of("phase").back(), "Поиск");
-}
-
-TEST_F(RunSearchTest, MissingListFileReportsAndWritesNothing) {
-  WriteEarlierResults();
-  settings_.ListFileName = dir_ / "missing.txt";
-  EXPECT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::NoSuchFile);
-  EXPECT_EQ(sink_.status, "Ошибка открытия файла");
-  ExpectEarlierResultsKept();
-  ExpectEnded();
 }
 
 TEST_F(RunSearchTest, StopDuringTheScanKeepsTheLoadingTextAndEarlierFiles) {
@@ -166,17 +137,6 @@ TEST_F(RunSearchTest, DisplayCounterStopsAtTheLastProgressPoint) {
   EXPECT_EQ(sink_.rows.size(), 25u);
 }
 
-TEST_F(RunSearchTest, ConversionErrorEndsTheRunWithNothingWritten) {
-  WriteEarlierResults();
-  settings_.Variant = 1;
-  const auto outcome = Run("11311\n1a2a1;x\n77777\n");
-  EXPECT_EQ(outcome.end, RunEnd::Failed);
-  EXPECT_EQ(outcome.error, RunError::Conversion);
-  EXPECT_EQ(outcome.message, "'a' is not a valid integer value");
-  ExpectEarlierResultsKept();
-  ExpectEnded();
-}
-
 TEST_F(RunSearchTest, MissingResultFolderFailsNamingGoodTxtAndWritesNothing) {
   std::filesystem::remove_all(dir_ / "Result");
   const auto outcome = Run("12321\n");
@@ -223,48 +183,10 @@ TEST_F(RunSearchTest, VariantOutsideTheTableTestsNothingAndWritesEmptyFiles) {
   EXPECT_FILE_BYTES(Bad(), "");
 }
 
-TEST_F(RunSearchTest, EmptyCombinationEndsSilently) {
-  WriteEarlierResults();
-  settings_.category = Category::Combination;
-  EXPECT_EQ(Run("77123\n").end, RunEnd::EmptyCombination);
-  EXPECT_EQ(sink_.status, "Загружено 1 номеров");
-  ExpectEarlierResultsKept();
-  EXPECT_TRUE(sink_.rows.empty());
-  ExpectEnded();
-}
-
-TEST_F(RunSearchTest, CombinationLooksOnlyAtTheNumberPart) {
-  settings_.category = Category::Combination;
-  settings_.Combination = "77";
-  Run("1277345;a\n77000\n70707;77\n");
-  EXPECT_FILE_BYTES(Good(), "1277345;a\r\n77000\r\n");
-  EXPECT_FILE_BYTES(Bad(), "70707;77\r\n");
-}
-
-TEST_F(RunSearchTest, PairsAreShownThreeRowsEachAndWriteNoFile) {
-  WriteEarlierResults();
-  settings_.category = Category::Pairs;
-  Run("123456\n123457;x\n123458\n");
-  EXPECT_EQ(sink_.status, "Найдено 3 пар");
-  EXPECT_EQ(sink_.rows,
-            (Texts{"123456", "123457", "", "123456", "123458", "", "123457", "123458", ""}));
-  ExpectEarlierResultsKept();
-}
-
 TEST_F(RunSearchTest, SecondRunClearsTheRowsOfTheFirst) {
   Run("12321\n");
   Run("55555\n12345\n");
   EXPECT_EQ(sink_.rows, (Texts{"55555"}));
-}
-
-TEST_F(RunSearchTest, MaskRunSortsWholeLinesByteExact) {
-  settings_.category = Category::Mask;
-  settings_.Mask = "123-x\xF5";  // a Latin x and a Cyrillic х, Windows-1251
-  Run("12355;a\r\n12356;b\n12399\n123555;c\n123\xE0\xE0;\xE0\n");
-  EXPECT_FILE_BYTES(Good(), "12355;a\r\n12399\r\n123\xE0\xE0;\xE0\r\n");
-  EXPECT_FILE_BYTES(Bad(), "12356;b\r\n123555;c\r\n");
-  EXPECT_EQ(sink_.status, "Найдено 3 номеров");
-  EXPECT_EQ(sink_.rows, (Texts{"12355", "12399", "123\xE0\xE0"}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "file_bytes.h"
+#include "process_runner.h"
 #include "recording_sink.h"
 #include "run_search.h"
 #include "system_call_seams.h"
@@ -46,7 +46,7 @@ struct Fault {
   Category category = Category::Mirrors;
   int variant = 0;
   // A limit on the process: RLIMIT_FSIZE in bytes, or RLIMIT_AS as bytes beyond what the test
-  // process already maps. The command-line run gets it through `ulimit`.
+  // process already maps. The command-line run gets it through the shell's `ulimit`.
   int limit = -1;
   rlim_t limit_bytes = 0;
   std::function<void(const TempDir&)> cleanup = nullptr;
@@ -55,19 +55,14 @@ struct Fault {
   long thread_starts = -1;
 };
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // The command-line run's set-up for the fault: a limit, or the seams in LD_PRELOAD.
 std::string ShellSetUp(const Fault& fault) {
-  if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 1024);
+  // POSIX sh counts file sizes in blocks of 512 bytes, memory in kilobytes.
+  if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 512);
   if (fault.limit == RLIMIT_AS) return "ulimit -v " + std::to_string(fault.limit_bytes / 1024);
   if (fault.thread_starts >= 0) {
     // AddressSanitizer wants its library loaded first; the seams come first here, by design.
-    return "export LD_PRELOAD=" + Quote(ORBISK_SEAMS) +
+    return "export LD_PRELOAD=" + testing::QuoteArgument(ORBISK_SEAMS) +
            " ORBISK_THREAD_STARTS=" + std::to_string(fault.thread_starts) +
            " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
   }
@@ -130,32 +125,6 @@ void WriteEarlierResults(const TempDir& dir) {
   WriteBytes(ResultDir(dir) / "bad.txt", kEarlierBad);
 }
 
-struct CliRun {
-  int status = -1;
-  std::string last_line;
-};
-
-CliRun RunCli(const std::string& limits, const std::vector<std::string>& args,
-              const std::filesystem::path& err_file) {
-  std::string command = limits.empty() ? "" : limits + "; ";
-  command += "exec " + Quote(ORBISK_CLI);
-  for (const auto& arg : args) command += " " + Quote(arg);
-  command += " >/dev/null 2>" + Quote(err_file.string());
-  const int status = std::system(("bash -c " + Quote(command)).c_str());
-  CliRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::string err = ReadBytes(err_file);
-  if (!err.empty() && err.back() == '\n') err.pop_back();
-  run.last_line = err.substr(err.rfind('\n') == std::string::npos ? 0 : err.rfind('\n') + 1);
-  return run;
-}
-
-const char* CategoryName(Category category) {
-  constexpr const char* kNames[] = {"pairs",   "mirrors", "ladders",    "variety",
-                                    "repeats", "mask",    "combination"};
-  return kNames[static_cast<int>(category)];
-}
-
 void ExpectResults(const TempDir& dir, const Expected& expected, const std::string& way) {
   // Compared by equality first: a 50 MB mismatch printed whole would drown the report.
   for (const auto& [name, bytes] :
@@ -215,13 +184,13 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     WriteEarlierResults(dir);
     const auto list = fault.prepare(dir, expected);
     if (IsSkipped()) return;
-    const auto run =
-        RunCli(ShellSetUp(fault),
-               {"--category", CategoryName(fault.category), "--variant",
-                std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
-               dir / "stderr.txt");
+    const auto run = testing::RunProgram(
+        ORBISK_CLI,
+        {"--category", std::string(CategoryOf(fault.category).name), "--variant",
+         std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
+        dir / "stderr.txt", ShellSetUp(fault));
     EXPECT_EQ(run.status, expected.exit_status);
-    EXPECT_NE(run.last_line.find(expected.message), std::string::npos) << run.last_line;
+    EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "cli");
     if (fault.cleanup) fault.cleanup(dir);
   }
@@ -260,8 +229,8 @@ std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
 
 void MountTinyDisk(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  const std::string command =
-      "mount -t tmpfs -o size=64k tmpfs " + Quote(folder.string()) + " 2>/dev/null";
+  const std::string command = "mount -t tmpfs -o size=64k tmpfs " +
+                              testing::QuoteArgument(folder.string()) + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) {
     GTEST_SKIP() << "no tmpfs here; the file size limit row stands in";
   }
@@ -388,7 +357,7 @@ const Fault kFaults[] = {
          },
      .cleanup =
          [](const TempDir& dir) {
-           std::system(("umount " + Quote((dir / "disk").string())).c_str());
+           std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
          }},
     {.name = "a file size limit",
      .prepare =
@@ -473,9 +442,9 @@ const Fault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrixTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) {
+                         [](const auto& row) {
                            std::string name;
-                           for (char c : info.param.name)
+                           for (char c : row.param.name)
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });

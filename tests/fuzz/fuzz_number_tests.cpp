@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "category_table.h"
 #include "digit_value.h"
 #include "digit_variety.h"
 #include "ladders.h"
 #include "mask.h"
 #include "mirrors.h"
 #include "repeats.h"
-#include "variants.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (orbisk::HasLadder(number, 6) && !orbisk::HasLadder(number, 3)) std::abort();
   if (orbisk::HasRepeatRun(number, 6) && !orbisk::HasRepeatRun(number, 2)) std::abort();
 
-  for (orbisk::Category category : orbisk::kCategories) {
-    for (int index = -1; index <= 7; ++index) {
-      if (const auto test = orbisk::VariantTest(category, index)) {
-        Call([&] { test(number); });
+  for (const orbisk::CategoryRow& category : orbisk::kCategoryTable) {
+    for (const orbisk::VariantRow& variant : category.variants) {
+      if (const auto* test = std::get_if<orbisk::NumberTest>(&variant.rule)) {
+        Call([&] { (*test)(number); });
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "all_pairs.h"
+#include "category_table.h"
 #include "plain_list.h"
 #include "recording_sink.h"
 #include "run_search.h"
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : orbisk::testing::PlainListEntries(text)) {
     numbers.push_back(entry.substr(0, entry.find(';')));
   }
-  const auto pairs = orbisk::testing::AllPairs(numbers, orbisk::PairVariants[variant]);
+  const auto pairs = orbisk::testing::AllPairs(
+      numbers,
+      std::get<orbisk::PairRule>(orbisk::FindVariant(orbisk::Category::Pairs, variant)->rule));
   std::vector<std::string> expected;
   for (const auto& [i, j] : pairs) expected.insert(expected.end(), {numbers[i], numbers[j], ""});
   if (sink.rows != expected) std::abort();

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "category_table.h"
 #include "digit_variety.h"
-#include "variants.h"
 
 namespace orbisk {
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "category_table.h"
 #include "digit_value.h"
 #include "ladders.h"
-#include "variants.h"
 
 namespace orbisk {
 namespace {
@@ -148,12 +148,12 @@ TEST(LaddersTest, WindowSearchesAgreeWithSearchingForEveryWindow) {
     const std::string text = RandomNumber(random);
     for (std::size_t n = 3; n <= 6; ++n) {
       const bool expected =
-          ContainsAnyWindow(text, LadderUp, n, 1) || ContainsAnyWindow(text, LadderDown, n, 1);
+          ContainsAnyWindow(text, kLadderUp, n, 1) || ContainsAnyWindow(text, kLadderDown, n, 1);
       ASSERT_EQ(HasLadder(text, n), expected) << '"' << text << "\" n=" << n;
       ladders += expected;
     }
-    const bool expected = ContainsAnyWindow(text, DoubleLadderUp, 6, 2) ||
-                          ContainsAnyWindow(text, DoubleLadderDown, 6, 2);
+    const bool expected = ContainsAnyWindow(text, kDoubleLadderUp, 6, 2) ||
+                          ContainsAnyWindow(text, kDoubleLadderDown, 6, 2);
     ASSERT_EQ(HasDoubleLadder(text), expected) << '"' << text << '"';
     double_ladders += expected;
   }

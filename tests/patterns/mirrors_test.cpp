@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "category_table.h"
 #include "digit_value.h"
 #include "mirrors.h"
-#include "variants.h"
 
 namespace orbisk {
 namespace {
@@ -28,27 +28,22 @@ TEST_P(MirrorVariantsTest, EachVariantGivesTheWorkedResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, MirrorVariantsTest,
-    ::testing::Values(MirrorCase{"12321", true, false, false}, MirrorCase{"11311", true, true, false},
-                      MirrorCase{"123321", true, false, false},
-                      MirrorCase{"100001", true, true, false},
-                      MirrorCase{"123454321", true, false, false},
-                      MirrorCase{"121454121", true, false, false},
-                      MirrorCase{"111454111", true, true, false},
-                      MirrorCase{"1123443211", true, true, false},
-                      MirrorCase{"91234321", false, false, true},
-                      MirrorCase{"12343219", false, false, true},
-                      MirrorCase{"12211", false, false, true},
-                      MirrorCase{"12345", false, false, false},
-                      // the middle of an odd length is compared with nothing
-                      MirrorCase{"12921", true, false, false},
-                      // only the first half counts for "Best only"
-                      MirrorCase{"12221", true, false, false},
-                      MirrorCase{"12211221", true, true, false},
-                      MirrorCase{"77777", true, true, false},
-                      // both ends must not be needed
-                      MirrorCase{"912343218", false, false, false},
-                      // non-digits only in the second half raise nothing
-                      MirrorCase{"12a21", true, false, false}));
+    ::testing::Values(
+        MirrorCase{"12321", true, false, false}, MirrorCase{"11311", true, true, false},
+        MirrorCase{"123321", true, false, false}, MirrorCase{"100001", true, true, false},
+        MirrorCase{"123454321", true, false, false}, MirrorCase{"121454121", true, false, false},
+        MirrorCase{"111454111", true, true, false}, MirrorCase{"1123443211", true, true, false},
+        MirrorCase{"91234321", false, false, true}, MirrorCase{"12343219", false, false, true},
+        MirrorCase{"12211", false, false, true}, MirrorCase{"12345", false, false, false},
+        // the middle of an odd length is compared with nothing
+        MirrorCase{"12921", true, false, false},
+        // only the first half counts for "Best only"
+        MirrorCase{"12221", true, false, false}, MirrorCase{"12211221", true, true, false},
+        MirrorCase{"77777", true, true, false},
+        // both ends must not be needed
+        MirrorCase{"912343218", false, false, false},
+        // non-digits only in the second half raise nothing
+        MirrorCase{"12a21", true, false, false}));
 
 TEST(MirrorsTest, ShortTextsAreMirrorsAndNeverPseudo) {
   EXPECT_TRUE(IsMirror(""));

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "5"sv,
                                F, F, T},
                       PairCase{"nul_byte_runs", "123\0\0"sv, "12377", F, T, F}),
-    [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PairCase>& row) { return std::string(row.param.name); });
 
 // Numbers are compared whole: a difference past position 255 still counts.
 TEST(PairRulesLongNumbersTest, DifferencesBeyondPosition255Count) {

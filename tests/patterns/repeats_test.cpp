@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "category_table.h"
 #include "repeats.h"
-#include "variants.h"
 
 namespace orbisk {
 namespace {
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RepeatsTest, TableHoldsEachDigitWrittenNTimesByRowAndColumn) {
   for (std::size_t n = 2; n <= 6; ++n) {
     for (char digit = '0'; digit <= '9'; ++digit) {
-      EXPECT_EQ(RepeatTable[n - 2][digit - '0'], std::string(n, digit)) << n << " " << digit;
+      EXPECT_EQ(kRepeatTable[n - 2][digit - '0'], std::string(n, digit)) << n << " " << digit;
     }
   }
 }
@@ -68,7 +68,7 @@ TEST(RepeatsTest, RunSearchAgreesWithSearchingForEveryDigitsRun) {
     }
     for (std::size_t n = 2; n <= 6; ++n) {
       bool expected = false;
-      for (std::string_view run : RepeatTable[n - 2]) {
+      for (std::string_view run : kRepeatTable[n - 2]) {
         expected = expected || text.find(run) != std::string::npos;
       }
       ASSERT_EQ(HasRepeatRun(text, n), expected) << '"' << text << "\" n=" << n;

@@ -55,8 +55,8 @@ class TempDir {
 }  // namespace orbisk::testing
 
 // The file exists and holds exactly `expected`.
-#define EXPECT_FILE_BYTES(file, expected)                                   \
-  do {                                                                      \
-    EXPECT_TRUE(std::filesystem::exists(file)) << (file) << " is missing";  \
-    EXPECT_EQ(::orbisk::testing::ReadBytes(file), std::string(expected));   \
+#define EXPECT_FILE_BYTES(file, expected)                                  \
+  do {                                                                     \
+    EXPECT_TRUE(std::filesystem::exists(file)) << (file) << " is missing"; \
+    EXPECT_EQ(::orbisk::testing::ReadBytes(file), std::string(expected));  \
   } while (0)

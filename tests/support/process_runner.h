@@ -3,14 +3,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #else
 #include <sys/wait.h>  // WIFEXITED, WEXITSTATUS
@@ -21,7 +20,22 @@ namespace orbisk::testing {
 struct ProgramRun {
   int status = -1;  // the exit status, or -1 when the program did not exit by itself
   std::string out;  // everything it wrote to standard output
+  std::string err;  // everything it wrote to standard error, when that went to a file
+
+  // The last line on standard error: orbisk-cli's final status text or error message.
+  std::string LastErrorLine() const {
+    std::string_view text = err;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    const auto end_of_previous = text.rfind('\n');
+    return std::string(
+        end_of_previous == std::string_view::npos ? text : text.substr(end_of_previous + 1));
+  }
 };
+
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The path as UTF-8 text, the way a command line carries it on every system.
 inline std::string Utf8(const std::filesystem::path& path) {
@@ -110,6 +124,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   auto run = RunProgram(program, args, error);
   CloseHandle(error);
+  run.err = ReadWholeFile(error_file);
   return run;
 }
 
@@ -121,11 +136,13 @@ inline std::string QuoteArgument(std::string_view arg) {
   return quoted + "'";
 }
 
-// Runs `program` with `args` (UTF-8), its standard error going to `error_file`.
+// Runs `program` with `args` (UTF-8), its standard error going to `error_file`. `setup` holds
+// commands that /bin/sh runs first in the same process, such as `ulimit -v 4096`.
 inline ProgramRun RunProgram(const std::filesystem::path& program,
                              const std::vector<std::string>& args,
-                             const std::filesystem::path& error_file) {
-  std::string command = QuoteArgument(program.string());
+                             const std::filesystem::path& error_file, std::string_view setup = {}) {
+  std::string command = setup.empty() ? "exec " : std::string(setup) + "; exec ";
+  command += QuoteArgument(program.string());
   for (const auto& arg : args) command += " " + QuoteArgument(arg);
   command += " 2>" + QuoteArgument(error_file.string());
   ProgramRun run;
@@ -136,6 +153,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = ReadWholeFile(error_file);
   return run;
 }
 

@@ -127,6 +127,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(CaptionOf(object), caption);
   }
 
+  void dropDownItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("pairs") << "ComboBox1" << QStringList({"Classic", "Pro", "Expert"});
+    QTest::newRow("mirrors") << "ComboBox2" << QStringList({"Classic", "Best only", "Псевдо"});
+    QTest::newRow("ladders") << "ComboBox3"
+                             << QStringList(
+                                    {"abc", "abcd", "abcde", "abcdef", "aabbcc", "full abc"});
+    QTest::newRow("variety") << "ComboBox4"
+                             << QStringList({"XY", "XYZ", "XYZ [Best]", "XYZA", "XYZA [Best]",
+                                             "XYZAB", "XYZABC"});
+    QTest::newRow("repeats") << "ComboBox5"
+                             << QStringList({"xx", "xxx", "xxxx", "xxxxx", "xxxxxx", "xxyyzz"});
+  }
+
+  void dropDownItems() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    WindowFixture f;
+    const auto* drop_down = f.form.findChild<QComboBox*>(name);
+    QVERIFY2(drop_down != nullptr, qPrintable(name));
+    QStringList shown;
+    for (int i = 0; i < drop_down->count(); ++i) shown << drop_down->itemText(i);
+    QCOMPARE(shown, items);
+  }
+
   void initialState() {
     WindowFixture f;
     TForm1& w = f.form;

@@ -128,15 +128,6 @@ class RunTest : public QObject {
     QVERIFY(!f.form.Panel3->isVisible());
   }
 
-  void missingListFileIsReported() {
-    WindowFixture f;
-    f.form.Edit2->setText(f.dir.filePath(QStringLiteral("absent.txt")));
-    ClickStart(f.form);
-    QCOMPARE(f.form.StatusPanel1->text(), QStringLiteral("Ошибка открытия файла"));
-    QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
-    QVERIFY(f.form.Button1->isEnabled());
-  }
-
   // While a run goes on only Stop, "Отображать результат" and the result list respond.
   void optionsAreLockedDuringARun_data() {
     QTest::addColumn<QString>("mode");

@@ -25,7 +25,7 @@ void SortByHash(FlatArray<T>& items, FlatArray<T>& scratch, Less less) {
     return;
   }
   const int bits = std::min(static_cast<int>(std::bit_width(count)) - 4, 20);
-  const int shift = std::bit_width(kHashModulus) - bits;
+  const int shift = static_cast<int>(std::bit_width(kHashModulus)) - bits;
   std::vector<std::uint32_t> ends((std::size_t{1} << bits) + 1, 0);
   for (const T& item : items) ++ends[(item.hash >> shift) + 1];
   for (std::size_t b = 1; b < ends.size(); ++b) ends[b] += ends[b - 1];

@@ -4,6 +4,8 @@
 #include "progress_sink.h"
 #include "run_state.h"
 
+// The one face of engine/pairs/: the rest of the engine includes no other header of this folder.
+
 namespace orbisk {
 
 // Records each pair (i, j), i < j, that the rule of drop-down item `variant` holds for, ordered by

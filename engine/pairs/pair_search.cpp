@@ -1,10 +1,11 @@
 // The pair search: an index of the list finds the pairs, which are then handed out in list order.
 #include "pair_search.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "category_table.h"
 #include "classic_pairs.h"
 #include "distinct_numbers.h"
 #include "expert_pairs.h"
@@ -16,22 +17,39 @@
 namespace orbisk {
 namespace {
 
-// The index of each drop-down item, in the order of PairVariants.
-constexpr std::array<DistinctPairFinder, 3> kPairFinders = {FindClassicPairs, FindProPairs,
-                                                            FindExpertPairs};
-static_assert(kPairFinders.size() == PairVariants.size());
+// The index that finds the pairs of each rule, by the short name of its row in the category table
+// (function addresses are no constants to compare in every build).
+struct PairIndex {
+  std::string_view name;
+  DistinctPairFinder find;
+};
+constexpr PairIndex kPairIndexes[] = {
+    {"classic", FindClassicPairs}, {"pro", FindProPairs}, {"expert", FindExpertPairs}};
+
+constexpr const PairIndex* IndexOf(std::string_view name) {
+  for (const PairIndex& index : kPairIndexes) {
+    if (index.name == name) return &index;
+  }
+  return nullptr;
+}
+static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
+                                  [](const VariantRow& row) {
+                                    return IndexOf(row.name) != nullptr;
+                                  }),
+              "every pair rule of the category table has its index");
 
 // Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
 // index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
-bool FilePairs(const RunState& state, ProgressSink& sink, std::size_t variant, PairTable& table) {
+bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
+               PairTable& table) {
   SearchPauses pauses(state, sink);
   DistinctNumbers numbers;
   if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), pauses)) {
     return false;
   }
   DistinctPairs pairs;
-  if (!kPairFinders[variant](numbers, pauses, pairs)) return false;
-  return table.Build(numbers, pairs, PairVariants[variant], pauses);
+  if (!IndexOf(variant.name)->find(numbers, pauses, pairs)) return false;
+  return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
 }
 
 // Hands the pairs out as testing every pair in list order would find them: by first index, then
@@ -56,9 +74,9 @@ bool AddPairs(RunState& state, ProgressSink& sink, const PairTable& table) {
 }  // namespace
 
 bool RunPairSearch(RunState& state, ProgressSink& sink, int variant) {
-  if (variant >= 0 && static_cast<std::size_t>(variant) < PairVariants.size()) {
+  if (const VariantRow* row = FindVariant(Category::Pairs, variant)) {
     PairTable table;
-    if (!FilePairs(state, sink, static_cast<std::size_t>(variant), table)) return false;
+    if (!FilePairs(state, sink, *row, table)) return false;
     if (!AddPairs(state, sink, table)) return false;
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " пар");

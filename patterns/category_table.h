@@ -1,0 +1,188 @@
+// The seven categories in window order: what each is called, what it offers and what it tests.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "digit_variety.h"
+#include "ladders.h"
+#include "mirrors.h"
+#include "number_test.h"
+#include "pair_rules.h"
+#include "repeats.h"
+
+namespace orbisk {
+
+enum class Category { Pairs, Mirrors, Ladders, Variety, Repeats, Mask, Combination };
+
+// One item of a category's drop-down, at the index the drop-down gives it.
+struct VariantRow {
+  std::string_view caption;                 // the item's text in the window, UTF-8
+  std::string_view name;                    // short ASCII name for file names and the command line
+  std::string_view selects;                 // what it selects, one line of English
+  std::variant<NumberTest, PairRule> rule;  // a test of one number; for pairs, a pair rule
+};
+
+struct CategoryRow {
+  Category category;
+  std::string_view name;     // on the command line
+  std::string_view caption;  // of its radio in the window, UTF-8
+  std::string_view selects;  // what it selects, one line of English
+  // A text box whose text is the rule (the mask, the combination) instead of a drop-down.
+  bool takes_typed_text = false;
+  std::span<const VariantRow> variants;  // the drop-down's items; none with typed text
+};
+
+// Adding a variant is adding its row here: the window's drop-down, the command line, the run and
+// the tests all read these rows. A pair rule also needs its index in engine/pairs/.
+inline constexpr VariantRow kPairRows[] = {
+    {"Classic", "classic", "pairs of one length that differ in at most one position",
+     IsClassicPair},
+    {"Pro", "pro", "pairs that share a beginning, then end in runs of two different characters",
+     IsProPair},
+    {"Expert", "expert", "pairs that are one swap of two characters apart", IsExpertPair},
+};
+
+inline constexpr VariantRow kMirrorRows[] = {
+    {"Classic", "classic", "numbers that read the same from both ends", IsMirror},
+    {"Best only", "best-only",
+     "mirrors whose first half holds a digit twice (three times in nine digits)", IsBestMirror},
+    {"Псевдо", "pseudo", "no mirror, but one once the first or the last character is dropped",
+     IsPseudoMirror},
+};
+
+inline constexpr VariantRow kLadderRows[] = {
+    {"abc", "abc", "three of the digits 1 to 9 in a row, rising or falling by one (345, 987)",
+     [](std::string_view text) { return HasLadder(text, 3); }},
+    {"abcd", "abcd", "four of the digits 1 to 9 in a row, rising or falling by one",
+     [](std::string_view text) { return HasLadder(text, 4); }},
+    {"abcde", "abcde", "five of the digits 1 to 9 in a row, rising or falling by one",
+     [](std::string_view text) { return HasLadder(text, 5); }},
+    {"abcdef", "abcdef", "six of the digits 1 to 9 in a row, rising or falling by one",
+     [](std::string_view text) { return HasLadder(text, 6); }},
+    {"aabbcc", "aabbcc", "three rising or falling pairs of digits in a row (112233, 998877)",
+     HasDoubleLadder},
+    {"full abc", "full-abc",
+     "the whole number rises or falls by one at every step, repeats merged (1123345)",
+     IsFullLadder},
+};
+
+inline constexpr VariantRow kVarietyRows[] = {
+    {"XY", "xy", "numbers written with exactly two different digits",
+     [](std::string_view text) { return CountDistinctDigits(text) == 2; }},
+    {"XYZ", "xyz", "numbers written with exactly three different digits",
+     [](std::string_view text) { return CountDistinctDigits(text) == 3; }},
+    {"XYZ [Best]", "xyz-best", "digits only, three different ones, each in one block (1112233)",
+     [](std::string_view text) { return HasDigitBlocks(text, 3); }},
+    {"XYZA", "xyza", "numbers written with exactly four different digits",
+     [](std::string_view text) { return CountDistinctDigits(text) == 4; }},
+    {"XYZA [Best]", "xyza-best", "digits only, four different ones, each in one block (1122334)",
+     [](std::string_view text) { return HasDigitBlocks(text, 4); }},
+    {"XYZAB", "xyzab", "numbers written with exactly five different digits",
+     [](std::string_view text) { return CountDistinctDigits(text) == 5; }},
+    {"XYZABC", "xyzabc", "numbers written with exactly six different digits",
+     [](std::string_view text) { return CountDistinctDigits(text) == 6; }},
+};
+
+inline constexpr VariantRow kRepeatRows[] = {
+    {"xx", "xx", "some digit twice in a row",
+     [](std::string_view text) { return HasRepeatRun(text, 2); }},
+    {"xxx", "xxx", "some digit three times in a row",
+     [](std::string_view text) { return HasRepeatRun(text, 3); }},
+    {"xxxx", "xxxx", "some digit four times in a row",
+     [](std::string_view text) { return HasRepeatRun(text, 4); }},
+    {"xxxxx", "xxxxx", "some digit five times in a row",
+     [](std::string_view text) { return HasRepeatRun(text, 5); }},
+    {"xxxxxx", "xxxxxx", "some digit six times in a row",
+     [](std::string_view text) { return HasRepeatRun(text, 6); }},
+    {"xxyyzz", "xxyyzz", "numbers made only of runs at least two long (112233, 5555)", IsAllRuns},
+};
+
+inline constexpr std::array<CategoryRow, 7> kCategoryTable = {{
+    {Category::Pairs, "pairs", "Пары", "every two entries whose numbers the chosen rule joins",
+     false, kPairRows},
+    {Category::Mirrors, "mirrors", "Зеркала", "numbers that read the same from both ends", false,
+     kMirrorRows},
+    {Category::Ladders, "ladders", "Лесенки", "digits that climb or fall in steps of one", false,
+     kLadderRows},
+    {Category::Variety, "variety", "XY/XYZ/..", "numbers with a given count of different digits",
+     false, kVarietyRows},
+    {Category::Repeats, "repeats", "Повторы", "runs of one repeated digit", false, kRepeatRows},
+    {Category::Mask,
+     "mask",
+     "Маска",
+     "numbers that fit a typed mask: digits stand for themselves, x, y and z for one digit each",
+     true,
+     {}},
+    {Category::Combination,
+     "combination",
+     "Комбинация",
+     "numbers that hold the typed text somewhere",
+     true,
+     {}},
+}};
+
+constexpr const CategoryRow& CategoryOf(Category category) {
+  return kCategoryTable[static_cast<std::size_t>(category)];
+}
+
+// The row of item `index` of the category's drop-down; nullptr for an index outside it, which
+// tests no entry, and for a category that takes typed text.
+constexpr const VariantRow* FindVariant(Category category, int index) {
+  const auto variants = CategoryOf(category).variants;
+  if (index < 0 || static_cast<std::size_t>(index) >= variants.size()) return nullptr;
+  return &variants[static_cast<std::size_t>(index)];
+}
+
+// The test of one number that item `index` of the category's drop-down selects; nullptr for an
+// index outside it, for a category that takes typed text, and for pairs, whose items are rules.
+constexpr NumberTest VariantTest(Category category, int index) {
+  const VariantRow* variant = FindVariant(category, index);
+  const NumberTest* test = variant == nullptr ? nullptr : std::get_if<NumberTest>(&variant->rule);
+  return test == nullptr ? nullptr : *test;
+}
+
+namespace category_checks {
+
+// Names go into file names and command lines: lower-case ASCII letters, digits and "-".
+constexpr bool IsPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  }
+  return true;
+}
+
+constexpr bool RowsHold() {
+  for (std::size_t i = 0; i < kCategoryTable.size(); ++i) {
+    const CategoryRow& row = kCategoryTable[i];
+    if (row.category != static_cast<Category>(i) || !IsPlainName(row.name)) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kCategoryTable[j].name == row.name) return false;
+    }
+    if (row.takes_typed_text != row.variants.empty()) return false;
+    for (std::size_t v = 0; v < row.variants.size(); ++v) {
+      const VariantRow& variant = row.variants[v];
+      const bool pairs = row.category == Category::Pairs;
+      if (!IsPlainName(variant.name) || variant.caption.empty() || variant.selects.empty() ||
+          std::holds_alternative<PairRule>(variant.rule) != pairs) {
+        return false;
+      }
+      for (std::size_t w = 0; w < v; ++w) {
+        if (row.variants[w].name == variant.name) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace category_checks
+
+static_assert(category_checks::RowsHold(),
+              "each category in enum order, with unique plain names; a drop-down of variants "
+              "with a caption, a line and the right kind of test each, or typed text");
+
+}  // namespace orbisk

@@ -1,0 +1,108 @@
+// One run case checked through every way in: RunSearch in process, and orbisk-cli as a user runs
+// it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "category_table.h"
+#include "cp1251.h"
+#include "file_bytes.h"
+#include "process_runner.h"
+#include "recording_sink.h"
+#include "run_search.h"
+
+namespace orbisk::testing {
+
+// A list, the settings of one run, and what the run must leave whichever way it was started.
+// Each way starts in a fresh folder whose Result folder holds earlier good.txt and bad.txt.
+struct RunCase {
+  std::string name{};
+  std::optional<std::string> list{};  // the list file's bytes; none: there is no such file
+  Category category = Category::Mirrors;
+  int variant = 0;
+  std::string typed{};  // the mask or the combination, Windows-1251
+
+  RunEnd end = RunEnd::Completed;
+  int exit_status = 0;                // of orbisk-cli
+  std::string last_text{};            // the last status text, or the message of a failed run
+  std::vector<std::string> rows{};    // the result rows, raw bytes
+  std::optional<std::string> good{};  // good.txt afterwards; none: the earlier one, untouched
+  std::optional<std::string> bad{};
+};
+
+inline void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Runs `run(list, result_folder)` in the case's own folder and checks the result files after it:
+// as the case expects them, and nothing else left in the Result folder.
+template <class Run>
+void InRunCaseFolder(const RunCase& c, Run&& run) {
+  const TempDir dir;
+  const auto result = dir / "Result";
+  std::filesystem::create_directory(result);
+  WriteBytes(result / "good.txt", "earlier good\r\n");
+  WriteBytes(result / "bad.txt", "earlier bad\r\n");
+  run(c.list ? dir.Write("list.txt", *c.list) : dir / "missing.txt", result);
+  EXPECT_FILE_BYTES(result / "good.txt", c.good.value_or("earlier good\r\n"));
+  EXPECT_FILE_BYTES(result / "bad.txt", c.bad.value_or("earlier bad\r\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(result), {}), 2);
+}
+
+inline void ExpectThroughRunSearch(const RunCase& c) {
+  SCOPED_TRACE("RunSearch");
+  InRunCaseFolder(c, [&](const std::filesystem::path& list, const std::filesystem::path& result) {
+    RunState state;
+    state.ResultDir = result;
+    RunSettings settings;
+    settings.ListFileName = list;
+    settings.category = c.category;
+    settings.Variant = c.variant;
+    (c.category == Category::Mask ? settings.Mask : settings.Combination) = c.typed;
+    RecordingSink sink;
+    const RunOutcome outcome = RunSearch(state, settings, sink);
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(outcome.end == RunEnd::Failed ? outcome.message : sink.status, c.last_text);
+    EXPECT_EQ(sink.rows, c.rows);
+    // Every way out passes through the end-of-run steps: nothing held, the flag down, the
+    // options locked once and freed by the last call.
+    EXPECT_FALSE(state.Running);
+    EXPECT_EQ(state.List.Count() + state.GoodList.Size(), 0u);
+    EXPECT_EQ(sink.Of("enabled"), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(sink.calls.back(), "enabled:1");
+  });
+}
+
+// Typed text goes on the command line as UTF-8, as a user types it; the rows are asked for.
+inline void ExpectThroughCli(const RunCase& c, const std::filesystem::path& cli) {
+  SCOPED_TRACE("orbisk-cli");
+  InRunCaseFolder(c, [&](const std::filesystem::path& list, const std::filesystem::path& result) {
+    const CategoryRow& category = CategoryOf(c.category);
+    std::vector<std::string> args = {"--category", std::string(category.name),
+                                     "--variant",  std::to_string(c.variant),
+                                     "--out",      Utf8(result),
+                                     "--rows"};
+    if (category.takes_typed_text) {
+      args.push_back(c.category == Category::Mask ? "--mask" : "--combination");
+      args.push_back(Utf8FromCp1251(c.typed));
+    }
+    args.push_back(Utf8(list));
+    const ProgramRun run = RunProgram(cli, args, result.parent_path() / "stderr.txt");
+    EXPECT_EQ(run.status, c.exit_status) << run.err;
+    EXPECT_EQ(run.LastErrorLine(), c.last_text);
+    std::string rows;
+    for (const auto& row : c.rows) rows += row + "\n";
+    EXPECT_EQ(run.out, rows);
+  });
+}
+
+// The case through RunSearch, then through the orbisk-cli at `cli`, each in a folder of its own.
+inline void ExpectRunCase(const RunCase& c, const std::filesystem::path& cli) {
+  ExpectThroughRunSearch(c);
+  ExpectThroughCli(c, cli);
+}
+
+}  // namespace orbisk::testing
