@@ -26,7 +26,8 @@ namespace orbisk {
 //   sets none), and the rows already added.
 // - An error is never passed to the sink: RunSearch returns it (RunOutcome) after freeing the
 //   options, and the front end shows its message. It leaves the result files as ResultWriters
-//   describes, the status text as last set (which may already count the matches), and no rows.
+//   describes, the status text as last set (which may already count the matches: a window then
+//   shows FailureStatusText instead), and no rows.
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;
