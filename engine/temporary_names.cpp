@@ -19,8 +19,10 @@ constexpr int kSlots = 16;
 constexpr std::size_t kLongestName = 1024;
 
 // `version` is odd while the slot changes. A reader copies the name and keeps the copy only when
-// `version` was even and did not move meanwhile, so a slot taken again under its feet is skipped.
-// Every field is a lock-free atomic: a signal handler may touch nothing else.
+// `version` was even and did not move meanwhile, so a slot taken again under its feet is skipped:
+// a character it reads was stored (release) after the version moved, which its next look at the
+// version (after its acquire loads) then sees. Every field is a lock-free atomic: a signal
+// handler may touch nothing else.
 struct Slot {
   std::atomic<bool> taken{false};
   std::atomic<std::uint32_t> version{0};
@@ -41,10 +43,9 @@ int RecordTemporaryName(const std::filesystem::path& file) {
     Slot& slot = slots[i];
     if (slot.taken.exchange(true)) continue;
     slot.version.fetch_add(1);
-    std::atomic_thread_fence(std::memory_order_release);
     for (std::size_t k = 0; k < name.size(); ++k)
-      slot.name[k].store(name[k], std::memory_order_relaxed);
-    slot.name[name.size()].store(Char{}, std::memory_order_relaxed);
+      slot.name[k].store(name[k], std::memory_order_release);
+    slot.name[name.size()].store(Char{}, std::memory_order_release);
     slot.recorded.store(true);
     slot.version.fetch_add(1);
     return i;
@@ -68,10 +69,9 @@ void RemoveTemporaryFilesNow() noexcept {
     Char name[kLongestName];
     name[kLongestName - 1] = Char{};
     for (std::size_t k = 0; k < kLongestName; ++k) {
-      name[k] = slot.name[k].load(std::memory_order_relaxed);
+      name[k] = slot.name[k].load(std::memory_order_acquire);
       if (name[k] == Char{}) break;
     }
-    std::atomic_thread_fence(std::memory_order_acquire);
     if (slot.version.load() != before) continue;
 #if defined(_WIN32)
     _wremove(name);
