@@ -108,6 +108,12 @@ void ResultFile::Fail(std::string_view what_failed, std::error_code reason) cons
 void PutInPlace(std::initializer_list<ResultFile*> files) {
   if (files.size() == 0) return;
   FolderLock lock(FolderOf((*files.begin())->path_));
+  // A file made read-only, or a folder put in a file's place, while the run went on: every such
+  // refusal is known before anything moves, even where nothing could be taken back.
+  for (ResultFile* file : files) {
+    if (const auto refusal = RefusalToReplace(file->path_))
+      file->Fail("Cannot create file", refusal);
+  }
   std::vector<Placing> placed;
   placed.reserve(files.size());
   try {
@@ -120,8 +126,6 @@ void PutInPlace(std::initializer_list<ResultFile*> files) {
       // The last file's failure leaves nothing to take back.
       if (placing.existed && file != *(files.end() - 1))
         placing.kept = KeepUnderSecondName(placing.target);
-      if (const auto refusal = RefusalToReplace(placing.target))
-        file->Fail("Cannot create file", refusal);
       if (const auto ec = file->temporary_->MoveOver(placing.target))
         file->Fail("Cannot create file", ec);
       placing.moved = true;

@@ -10,6 +10,11 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#elif defined(__linux__)
+#include <fcntl.h>
+#include <linux/fs.h>  // FS_IOC_SETFLAGS, FS_IMMUTABLE_FL
+#include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace orbisk {
@@ -75,8 +80,8 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   return names;
 }
 
-// good.txt is put in place before bad.txt, so a bad.txt that cannot be replaced must take good.txt
-// back: the pair stays the earlier run's.
+// A bad.txt made read-only while the run went on: good.txt, put in place first, must not be
+// replaced either, so the pair stays the earlier run's.
 TEST(ResultFileTest, APairWhoseSecondFileFailsKeepsBothPreviousFiles) {
   TempDir dir;
   testing::WriteBytes(dir / "good.txt", "old good\r\n");
@@ -132,6 +137,66 @@ TEST(ResultFileTest, APairIsPutInPlaceWhole) {
   EXPECT_FILE_BYTES(dir / "bad.txt", "new bad\r\n");
   EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
 }
+
+#if defined(__linux__)
+
+// Marks a file immutable (as `chattr +i` does) for as long as it lives; root only, and not on
+// every file system.
+class ImmutableFile {
+ public:
+  explicit ImmutableFile(const std::filesystem::path& file) : fd_(open(file.c_str(), O_RDONLY)) {
+    int flags = 0;
+    if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      made_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ImmutableFile(const ImmutableFile&) = delete;
+  ImmutableFile& operator=(const ImmutableFile&) = delete;
+  ~ImmutableFile() {
+    int flags = 0;
+    if (made_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) close(fd_);
+  }
+  bool made() const { return made_; }
+
+ private:
+  int fd_;
+  bool made_ = false;
+};
+
+// bad.txt cannot be replaced, though nothing tells beforehand: good.txt is already in place when
+// its rename fails, and is taken back.
+TEST(ResultFileTest, ASecondFileTheSystemRefusesTakesTheFirstBack) {
+  TempDir dir;
+  testing::WriteBytes(dir / "good.txt", "old good\r\n");
+  testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
+  std::string message;
+  {
+    ResultFile good(dir / "good.txt");
+    ResultFile bad(dir / "bad.txt");
+    good.Append("new good");
+    bad.Append("new bad");
+    good.Complete();
+    bad.Complete();
+    const ImmutableFile immutable(dir / "bad.txt");
+    if (!immutable.made()) GTEST_SKIP() << "no immutable files here";
+    try {
+      PutInPlace({&good, &bad});
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+  }
+  EXPECT_NE(message.find("bad.txt\": "), std::string::npos) << message;
+  EXPECT_FILE_BYTES(dir / "good.txt", "old good\r\n");
+  EXPECT_FILE_BYTES(dir / "bad.txt", "old bad\r\n");
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
+}
+
+#endif
 
 // Two runs writing into one folder: the second clears what killed runs left, never the first's
 // temporary file, which it holds.
