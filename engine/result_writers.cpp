@@ -1,6 +1,7 @@
 // The two threads that write good.txt and bad.txt behind the scan.
 #include "result_writers.h"
 
+#include <new>
 #include <system_error>
 
 namespace orbisk {
@@ -19,6 +20,8 @@ void ResultWriters::Start(Writer& writer) {
     writer.thread = std::thread([this, &writer] { Follow(writer); });
   } catch (const std::system_error&) {
     // No thread to be had (a process or memory limit): Finish writes this file itself.
+  } catch (const std::bad_alloc&) {
+    // Nor memory for its start: the same, and the first writer's thread is never left running.
   }
 }
 
