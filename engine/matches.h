@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "big_buffer.h"
 #include "number_list.h"
 
 namespace orbisk {
@@ -39,7 +39,7 @@ class Matches {
   }
 
   void AddPair(std::uint32_t first, std::uint32_t second) {
-    pairs_.emplace_back(first, second);
+    pairs_.push_back({first, second});
     entries_ += 3;
   }
 
@@ -57,7 +57,7 @@ class Matches {
 
   void Clear() {
     std::vector<std::uint64_t>().swap(good_bits_);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(pairs_);
+    pairs_.Release();
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
@@ -66,7 +66,8 @@ class Matches {
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
     if (!pairs_.empty()) {
-      for (const auto& [first, second] : pairs_) {
+      for (std::size_t k = 0; k < pairs_.size(); ++k) {
+        const auto [first, second] = pairs_[k];
         if (!visit(list.Number(first)) || !visit(list.Number(second)) || !visit(std::string_view()))
           return;
       }
@@ -87,7 +88,12 @@ class Matches {
 
  private:
   std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
+  // A large pair result is mostly fresh memory, which huge pages make several times cheaper.
+  struct EntryPair {
+    std::uint32_t first;
+    std::uint32_t second;
+  };
+  BigArray<EntryPair> pairs_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };

@@ -18,8 +18,9 @@ namespace {
 // numbers of different lengths still differ as polynomials. Pass p keys every number longer
 // than p by its hash with position p blanked and sorts the keys, so that numbers sharing a key
 // stand together; after the pass the numbers of length p + 1 are done. A key costs O(1).
-bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint32_t>& ids,
-                            SearchPauses& pauses, DistinctPairs& pairs) {
+bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& hash,
+                            FlatArray<std::uint32_t>& ids, SearchPauses& pauses,
+                            DistinctPairs& pairs) {
   struct Keyed {
     std::uint64_t hash;
     std::uint32_t id;
@@ -56,14 +57,15 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint3
       }
       run = run_end;
     }
-    weight = HashMul(weight, kHashBase);
+    weight = HashMul(weight, hash.Base());
   }
   return true;
 }
 
 }  // namespace
 
-bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
+bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                      DistinctPairs& pairs) {
   // Only numbers of one length can pair. Each number meets either the other numbers of its
   // length one by one or its own positions one by one, whichever are fewer: a few long numbers
   // cost a few comparisons, and many short ones one sort per position.
@@ -85,7 +87,7 @@ bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Dist
   for (const auto& [length, ids] : compared) {
     if (!TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)) return false;
   }
-  return PairByBlankedPositions(numbers, keyed, pauses, pairs);
+  return PairByBlankedPositions(numbers, hash, keyed, pauses, pairs);
 }
 
 }  // namespace orbisk

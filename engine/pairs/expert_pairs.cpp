@@ -16,8 +16,9 @@ namespace {
 // number with the smaller byte first is found from its partner, so each pair is found once. A
 // swap's hash costs O(1): the two bytes' terms trade places, changing the hash by
 // (high − low) · (base^(length − 1 − q) − base^(length − 1 − p)).
-bool PairBySwaps(const DistinctNumbers& numbers, std::span<const std::uint32_t> ids,
-                 std::size_t length, SearchPauses& pauses, DistinctPairs& pairs) {
+bool PairBySwaps(const DistinctNumbers& numbers, const NumberHash& hash,
+                 std::span<const std::uint32_t> ids, std::size_t length, SearchPauses& pauses,
+                 DistinctPairs& pairs) {
   // The group's numbers by hash, in an open-addressing table of at least twice their count.
   const std::size_t slots = std::bit_ceil(2 * ids.size());
   std::vector<std::uint32_t> table(slots, 0);  // id + 1, or 0 for an empty slot
@@ -30,7 +31,7 @@ bool PairBySwaps(const DistinctNumbers& numbers, std::span<const std::uint32_t> 
   std::uint64_t weight = 1;
   for (std::size_t k = length; k-- > 0;) {
     weights[k] = weight;
-    weight = HashMul(weight, kHashBase);
+    weight = HashMul(weight, hash.Base());
   }
   for (const std::uint32_t id : ids) {
     const DistinctNumber& b = numbers[id];
@@ -58,17 +59,19 @@ bool PairBySwaps(const DistinctNumbers& numbers, std::span<const std::uint32_t> 
 // One group of anagrams of one length. Each number meets either the other members of its group
 // or its own swaps, whichever are fewer: long numbers are compared directly, and large groups of
 // short anagrams are searched.
-bool PairAnagrams(const DistinctNumbers& numbers, std::span<const std::uint32_t> ids,
-                  std::size_t length, SearchPauses& pauses, DistinctPairs& pairs) {
+bool PairAnagrams(const DistinctNumbers& numbers, const NumberHash& hash,
+                  std::span<const std::uint32_t> ids, std::size_t length, SearchPauses& pauses,
+                  DistinctPairs& pairs) {
   if (ids.size() < 2) return true;
   const std::uint64_t swaps = std::uint64_t{length} * (length - 1) / 2;
   return ids.size() - 1 <= swaps ? TestEveryTwo(numbers, ids, IsExpertPair, pauses, pairs)
-                                 : PairBySwaps(numbers, ids, length, pauses, pairs);
+                                 : PairBySwaps(numbers, hash, ids, length, pauses, pairs);
 }
 
 }  // namespace
 
-bool FindExpertPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
+bool FindExpertPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                     DistinctPairs& pairs) {
   // A swap keeps the bytes as a multiset, so partners share a multiset hash and a length.
   struct Anagram {
     std::uint64_t hash;  // MultisetHash
@@ -76,7 +79,7 @@ bool FindExpertPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Disti
   };
   FlatArray<Anagram> anagrams(numbers.size());
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
-    anagrams[id] = {MultisetHash(numbers[id].number), id};
+    anagrams[id] = {hash.Multiset(numbers[id].number), id};
     if (!pauses.Advance()) return false;
   }
   {
@@ -105,7 +108,9 @@ bool FindExpertPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Disti
       const std::size_t length = length_of(*same);
       const auto same_end =
           std::find_if(same, ids.end(), [&](std::uint32_t id) { return length_of(id) != length; });
-      if (!PairAnagrams(numbers, std::span(same, same_end), length, pauses, pairs)) return false;
+      if (!PairAnagrams(numbers, hash, std::span(same, same_end), length, pauses, pairs)) {
+        return false;
+      }
       same = same_end;
     }
   }
