@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "all_pairs.h"
+#include "colliding_numbers.h"
 #include "file_bytes.h"
+#include "list_loader.h"
 #include "pair_rules.h"
+#include "pairs/number_hash.h"
+#include "pairs/pair_search.h"
 #include "recording_sink.h"
 #include "run_search.h"
 
@@ -197,6 +201,109 @@ INSTANTIATE_TEST_SUITE_P(RandomLists, PairSearchDifferentialTest,
                            return std::string(kRuleNames[std::get<0>(row.param)]) + "_seed" +
                                   std::to_string(std::get<1>(row.param));
                          });
+
+// Large groups of anagrams, where the Expert index walks the group instead of testing every two.
+struct AnagramCase {
+  const char* name;
+  std::string base;  // every number is an anagram of it
+  std::size_t count;
+  std::size_t most_swaps;  // each number is the base after 1 to this many swaps; 0: shuffled
+  friend void PrintTo(const AnagramCase& shape, std::ostream* out) { *out << shape.name; }
+};
+
+class PairSearchAnagramsTest : public PairSearchTest,
+                               public ::testing::WithParamInterface<AnagramCase> {};
+
+TEST_P(PairSearchAnagramsTest, GivesTheRowsOfTestingEveryPair) {
+  const AnagramCase& shape = GetParam();
+  std::mt19937_64 random(shape.count);
+  Numbers numbers = {shape.base};
+  while (numbers.size() < shape.count) {
+    std::string number = shape.base;
+    if (shape.most_swaps == 0) std::shuffle(number.begin(), number.end(), random);
+    for (std::size_t s = shape.most_swaps == 0 ? 0 : 1 + random() % shape.most_swaps; s-- > 0;) {
+      std::swap(number[random() % number.size()], number[random() % number.size()]);
+    }
+    numbers.push_back(number);
+  }
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  for (int variant = 0; variant < 3; ++variant) {
+    const IndexPairs expected = AllPairs(numbers, kRules[variant]);
+    if (variant == 2) {
+      ASSERT_GT(expected.size(), 10u) << "the list should give the Expert rule work";
+    }
+    Run(numbers, variant);
+    EXPECT_EQ(sink_.status, Status(expected.size())) << kRuleNames[variant];
+    EXPECT_EQ(FirstDifference(sink_.rows, RowsOf(numbers, expected)), "") << kRuleNames[variant];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, PairSearchAnagramsTest,
+    ::testing::Values(AnagramCase{"CloseAnagramsOfALongNumber",
+                                  "7305182946718305264917384052619370825146318027594613205", 600,
+                                  3},
+                      AnagramCase{"CloseAnagramsOfFewDigits", "1121221211122112", 300, 2},
+                      AnagramCase{"ShuffledFewDigits", "11122233", 400, 0},
+                      AnagramCase{"CloseAnagramsOfAnyBytes",
+                                  std::string("\xE0\0a1\xFF 9\x7F\xC0\0b2", 12), 300, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A list built so that every number shares one hash under a fixed base, with near copies that
+// pair under each rule: the index finds exactly the pairs, only more slowly.
+TEST_F(PairSearchTest, NumbersSharingAHashPairAsTestingEveryPair) {
+  constexpr std::uint64_t kBase = 0x1d4b'39a6'f2c8'e577;
+  Numbers numbers = testing::CollidingNumbers(kBase, 6);
+  ASSERT_EQ(numbers.size(), 64u);
+  const NumberHash hash(kBase);
+  for (const std::string& number : numbers) {
+    ASSERT_EQ(hash.Bytes(number), hash.Bytes(numbers[0])) << "the list shares one hash";
+  }
+  std::mt19937_64 random(3);
+  for (std::size_t i = 0; i < 40; ++i) {
+    std::string near = numbers[random() % 64];
+    const std::size_t p = random() % near.size();
+    const std::size_t q = random() % near.size();
+    switch (i % 4) {
+      case 0:
+        near[p] = static_cast<char>('0' + random() % 10);
+        break;
+      case 1:
+        std::swap(near[p], near[q]);
+        break;
+      case 2:
+        std::fill(near.end() - 3, near.end(), static_cast<char>('0' + random() % 10));
+        break;
+      default:
+        break;  // a duplicate
+    }
+    numbers.push_back(near);
+  }
+  std::string list;
+  for (const std::string& number : numbers) list += number + "\r\n";
+  const auto file = dir_.Write("list.txt", list);
+  for (int variant = 0; variant < 3; ++variant) {
+    state_.Running = true;
+    state_.GoodList.Clear();
+    state_.FoundCount = 0;
+    LoadNumberList(state_, file, sink_);
+    ASSERT_TRUE(RunPairSearch(state_, sink_, variant, kBase));
+    Texts rows;
+    state_.GoodList.ForEach(state_.List, [&](std::string_view row) {
+      rows.emplace_back(row);
+      return true;
+    });
+    const IndexPairs expected = AllPairs(numbers, kRules[variant]);
+    EXPECT_EQ(sink_.status, Status(expected.size())) << kRuleNames[variant];
+    EXPECT_EQ(FirstDifference(rows, RowsOf(numbers, expected)), "") << kRuleNames[variant];
+  }
+}
+
+// Each search draws its hash base anew from the system's random source: a source that starts
+// every time from one seed (as some C++ libraries on Windows once did) gives the same base.
+TEST(NumberHashTest, EachDrawGivesAnotherBase) {
+  EXPECT_NE(DrawHashBase(), DrawHashBase());
+}
 
 class PairSearchLongNumbersTest : public PairSearchTest,
                                   public ::testing::WithParamInterface<int> {};

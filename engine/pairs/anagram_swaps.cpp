@@ -1,0 +1,191 @@
+// Pairs one swap apart within a large group of anagrams: a walk of the group's sorted order.
+#include "anagram_swaps.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "pair_rules.h"
+
+namespace orbisk {
+namespace {
+
+// Two numbers one swap apart, at positions p < q, agree before p and differ at p. So in the
+// group's sorted order they lie in one stretch of numbers sharing their first p bytes, in two
+// different sub-stretches of those sharing p + 1 bytes. The walk visits every stretch where
+// numbers part (the nodes of the group's trie) and looks for the pairs between its
+// sub-stretches from each number outside the largest one: a pair always has a number there, and
+// a number is outside the largest sub-stretch at most log2(n) times on its way down.
+class SwapWalk {
+ public:
+  SwapWalk(const DistinctNumbers& numbers, const NumberHash& hash,
+           std::span<const std::uint32_t> sorted, std::size_t length, SearchPauses& pauses,
+           DistinctPairs& pairs)
+      : numbers_(numbers),
+        hash_(hash),
+        sorted_(sorted),
+        length_(length),
+        pauses_(pauses),
+        pairs_(pairs) {}
+
+  bool Run();
+
+ private:
+  // Positions lb to rb of `sorted_`, both included.
+  struct Stretch {
+    std::size_t lb;
+    std::size_t rb;
+    std::size_t size() const { return rb - lb + 1; }
+  };
+  // A number compares itself with the numbers of the other sub-stretches while they are at most
+  // this many: a comparison reads at most the bytes after p, a look-up costs about as much as
+  // reading 32 of them per byte after p.
+  static constexpr std::size_t kCompareAtMost = 32;
+
+  bool Branch(std::size_t p, Stretch node, std::span<const Stretch> children);
+  bool CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node);
+  bool LookUpSwaps(std::size_t k, std::size_t p);
+  void FillTable();
+
+  std::string_view Number(std::size_t k) const { return numbers_[sorted_[k]].number; }
+
+  const DistinctNumbers& numbers_;
+  const NumberHash& hash_;
+  std::span<const std::uint32_t> sorted_;
+  const std::size_t length_;
+  SearchPauses& pauses_;
+  DistinctPairs& pairs_;
+  std::vector<std::uint32_t> table_;  // the group by hash, open addressing: id + 1, or 0
+};
+
+void SwapWalk::FillTable() {
+  table_.assign(std::bit_ceil(2 * sorted_.size()), 0);
+  const std::size_t mask = table_.size() - 1;
+  for (const std::uint32_t id : sorted_) {
+    std::size_t slot = numbers_[id].hash & mask;
+    while (table_[slot] != 0) slot = (slot + 1) & mask;
+    table_[slot] = id + 1;
+  }
+}
+
+bool SwapWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node) {
+  // Every number of the stretch shares the first p bytes with number k.
+  const std::string_view a = Number(k).substr(p);
+  for (std::size_t m = node.lb; m <= node.rb; ++m) {
+    if (m == own.lb)
+      m = own.rb;
+    else if (IsExpertPair(a, Number(m).substr(p)))
+      pairs_.push_back({sorted_[k], sorted_[m]});
+    if (!pauses_.Advance()) return false;
+  }
+  return true;
+}
+
+bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p) {
+  // Swapping the bytes at p and q moves (b_q − b_p) from weight base^(length − 1 − q) to
+  // base^(length − 1 − p); q runs from the end, where the weight is 1.
+  if (table_.empty()) FillTable();
+  const std::size_t mask = table_.size() - 1;
+  const DistinctNumber& a = numbers_[sorted_[k]];
+  const std::uint64_t base = hash_.Base();
+  std::uint64_t weight_p = 1;
+  std::uint64_t power = base;
+  for (std::size_t e = length_ - 1 - p; e != 0; e >>= 1) {
+    if ((e & 1) != 0) weight_p = HashMul(weight_p, power);
+    power = HashMul(power, power);
+  }
+  const auto at_p = static_cast<unsigned char>(a.number[p]);
+  std::uint64_t weight_q = 1;
+  for (std::size_t q = length_ - 1; q > p; --q, weight_q = HashMul(weight_q, base)) {
+    const auto at_q = static_cast<unsigned char>(a.number[q]);
+    if (at_q != at_p) {
+      const std::uint64_t gap = HashSub(weight_p, weight_q);
+      const std::uint64_t swapped = at_q > at_p ? HashAdd(a.hash, HashMul(at_q - at_p, gap))
+                                                : HashSub(a.hash, HashMul(at_p - at_q, gap));
+      for (std::size_t slot = swapped & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t b = table_[slot] - 1;
+        if (numbers_[b].hash == swapped && IsExpertPair(a.number, numbers_[b].number)) {
+          pairs_.push_back({sorted_[k], b});
+        }
+      }
+    }
+    if (!pauses_.Advance()) return false;
+  }
+  return true;
+}
+
+// The numbers of `node` share their first p bytes and part at p; `children` are its
+// sub-stretches of more than one number, in order (the others hold one number each).
+bool SwapWalk::Branch(std::size_t p, Stretch node, std::span<const Stretch> children) {
+  Stretch largest{node.lb, node.lb};
+  for (const Stretch& child : children) {
+    if (child.size() > largest.size()) largest = child;
+  }
+  auto child = children.begin();
+  for (std::size_t k = node.lb; k <= node.rb; ++k) {
+    while (child != children.end() && child->rb < k) ++child;
+    const Stretch own = child != children.end() && child->lb <= k ? *child : Stretch{k, k};
+    if (own.lb == largest.lb) {
+      k = own.rb;
+      continue;
+    }
+    const bool compared = node.size() - own.size() <= kCompareAtMost
+                              ? CompareOutside(k, p, own, node)
+                              : LookUpSwaps(k, p);
+    if (!compared) return false;
+  }
+  return true;
+}
+
+bool SwapWalk::Run() {
+  // The stretches are the intervals of the common-prefix lengths of neighbours in sorted order,
+  // found with a stack in one pass: a stretch ends where a neighbour shares fewer bytes.
+  const std::size_t n = sorted_.size();
+  struct Open {
+    std::size_t p;            // the bytes its numbers share
+    std::size_t lb;           // where it starts
+    std::size_t first_child;  // where its sub-stretches start in `children`
+  };
+  std::vector<Open> open = {{0, 0, 0}};
+  std::vector<Stretch> children;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const bool end = i == n;
+    std::size_t shared = 0;
+    if (!end) {
+      const std::string_view a = Number(i - 1), b = Number(i);
+      shared =
+          static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+    }
+    std::size_t lb = i - 1;
+    bool adopted = false;  // the last stretch closed becomes a child of the one opened next
+    while (!open.empty() && (end || shared < open.back().p)) {
+      const Open closed = open.back();
+      open.pop_back();
+      const Stretch stretch{closed.lb, i - 1};
+      const auto own_children = std::span(children).subspan(closed.first_child);
+      if (!Branch(closed.p, stretch, own_children)) return false;
+      children.resize(closed.first_child);
+      children.push_back(stretch);
+      lb = closed.lb;
+      adopted = open.empty() || shared > open.back().p;
+    }
+    if (!end && shared > open.back().p) {
+      open.push_back({shared, lb, adopted ? children.size() - 1 : children.size()});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FindSwapsWithinAnagrams(const DistinctNumbers& numbers, const NumberHash& hash,
+                             std::span<std::uint32_t> ids, std::size_t length, SearchPauses& pauses,
+                             DistinctPairs& pairs) {
+  std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return numbers[a].number < numbers[b].number;
+  });
+  if (!pauses.Advance(ids.size())) return false;
+  return SwapWalk(numbers, hash, ids, length, pauses, pairs).Run();
+}
+
+}  // namespace orbisk
