@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <vector>
 
 #include "pair_rules.h"
@@ -15,7 +16,8 @@ namespace {
 // different sub-stretches of those sharing p + 1 bytes. The walk visits every stretch where
 // numbers part (the nodes of the group's trie) and looks for the pairs between its
 // sub-stretches from each number outside the largest one: a pair always has a number there, and
-// a number is outside the largest sub-stretch at most log2(n) times on its way down.
+// a number is outside the largest sub-stretch at most log2(n) times on its way down. Its partners
+// there are its swaps of p with a later position holding a byte another sub-stretch has at p.
 class SwapWalk {
  public:
   SwapWalk(const DistinctNumbers& numbers, const NumberHash& hash,
@@ -37,17 +39,21 @@ class SwapWalk {
     std::size_t rb;
     std::size_t size() const { return rb - lb + 1; }
   };
+  using ByteSet = std::bitset<256>;
   // A number compares itself with the numbers of the other sub-stretches while they are at most
-  // this many: a comparison reads at most the bytes after p, a look-up costs about as much as
-  // reading 32 of them per byte after p.
+  // this many: a comparison reads at most the bytes after p, and looking up the swaps costs
+  // about as much as reading 32 of them per byte after p.
   static constexpr std::size_t kCompareAtMost = 32;
 
   bool Branch(std::size_t p, Stretch node, std::span<const Stretch> children);
   bool CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node);
-  bool LookUpSwaps(std::size_t k, std::size_t p);
-  void FillTable();
+  bool LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others);
+  void FillTables();
 
   std::string_view Number(std::size_t k) const { return numbers_[sorted_[k]].number; }
+  unsigned char ByteAt(std::size_t k, std::size_t p) const {
+    return static_cast<unsigned char>(Number(k)[p]);
+  }
 
   const DistinctNumbers& numbers_;
   const NumberHash& hash_;
@@ -55,16 +61,30 @@ class SwapWalk {
   const std::size_t length_;
   SearchPauses& pauses_;
   DistinctPairs& pairs_;
-  std::vector<std::uint32_t> table_;  // the group by hash, open addressing: id + 1, or 0
+  // The group by hash, open addressing over at least twice as many slots as numbers.
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t id = 0;  // id + 1, or 0 for an empty slot
+  };
+  std::vector<Slot> table_;
+  std::vector<std::uint64_t> weights_;  // base^(length − 1 − k) for each position k
 };
 
-void SwapWalk::FillTable() {
-  table_.assign(std::bit_ceil(2 * sorted_.size()), 0);
+// Made when the first number looks up its swaps: the weights cost 8 bytes a position, less than
+// the 33 or more numbers of the group that make a look-up worth it.
+void SwapWalk::FillTables() {
+  weights_.resize(length_);
+  std::uint64_t weight = 1;
+  for (std::size_t k = length_; k-- > 0;) {
+    weights_[k] = weight;
+    weight = HashMul(weight, hash_.Base());
+  }
+  table_.assign(std::bit_ceil(2 * sorted_.size()), Slot{});
   const std::size_t mask = table_.size() - 1;
   for (const std::uint32_t id : sorted_) {
     std::size_t slot = numbers_[id].hash & mask;
-    while (table_[slot] != 0) slot = (slot + 1) & mask;
-    table_[slot] = id + 1;
+    while (table_[slot].id != 0) slot = (slot + 1) & mask;
+    table_[slot] = {numbers_[id].hash, id + 1};
   }
 }
 
@@ -72,41 +92,34 @@ bool SwapWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch
   // Every number of the stretch shares the first p bytes with number k.
   const std::string_view a = Number(k).substr(p);
   for (std::size_t m = node.lb; m <= node.rb; ++m) {
-    if (m == own.lb)
+    if (m == own.lb) {
       m = own.rb;
-    else if (IsExpertPair(a, Number(m).substr(p)))
-      pairs_.push_back({sorted_[k], sorted_[m]});
+      continue;
+    }
+    if (IsExpertPair(a, Number(m).substr(p))) pairs_.push_back({sorted_[k], sorted_[m]});
     if (!pauses_.Advance()) return false;
   }
   return true;
 }
 
-bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p) {
+// `others` holds the bytes that the other sub-stretches have at p.
+bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others) {
   // Swapping the bytes at p and q moves (b_q − b_p) from weight base^(length − 1 − q) to
-  // base^(length − 1 − p); q runs from the end, where the weight is 1.
-  if (table_.empty()) FillTable();
+  // base^(length − 1 − p).
+  if (table_.empty()) FillTables();
   const std::size_t mask = table_.size() - 1;
   const DistinctNumber& a = numbers_[sorted_[k]];
-  const std::uint64_t base = hash_.Base();
-  std::uint64_t weight_p = 1;
-  std::uint64_t power = base;
-  for (std::size_t e = length_ - 1 - p; e != 0; e >>= 1) {
-    if ((e & 1) != 0) weight_p = HashMul(weight_p, power);
-    power = HashMul(power, power);
-  }
   const auto at_p = static_cast<unsigned char>(a.number[p]);
-  std::uint64_t weight_q = 1;
-  for (std::size_t q = length_ - 1; q > p; --q, weight_q = HashMul(weight_q, base)) {
+  for (std::size_t q = p + 1; q < length_; ++q) {
     const auto at_q = static_cast<unsigned char>(a.number[q]);
-    if (at_q != at_p) {
-      const std::uint64_t gap = HashSub(weight_p, weight_q);
-      const std::uint64_t swapped = at_q > at_p ? HashAdd(a.hash, HashMul(at_q - at_p, gap))
-                                                : HashSub(a.hash, HashMul(at_p - at_q, gap));
-      for (std::size_t slot = swapped & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t b = table_[slot] - 1;
-        if (numbers_[b].hash == swapped && IsExpertPair(a.number, numbers_[b].number)) {
-          pairs_.push_back({sorted_[k], b});
-        }
+    if (!others[at_q]) continue;
+    const std::uint64_t gap = HashSub(weights_[p], weights_[q]);
+    const std::uint64_t swapped = at_q > at_p ? HashAdd(a.hash, HashMulByte(gap, at_q - at_p))
+                                              : HashSub(a.hash, HashMulByte(gap, at_p - at_q));
+    for (std::size_t slot = swapped & mask; table_[slot].id != 0; slot = (slot + 1) & mask) {
+      const std::uint32_t b = table_[slot].id - 1;
+      if (table_[slot].hash == swapped && IsExpertPair(a.number, numbers_[b].number)) {
+        pairs_.push_back({sorted_[k], b});
       }
     }
     if (!pauses_.Advance()) return false;
@@ -117,21 +130,30 @@ bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p) {
 // The numbers of `node` share their first p bytes and part at p; `children` are its
 // sub-stretches of more than one number, in order (the others hold one number each).
 bool SwapWalk::Branch(std::size_t p, Stretch node, std::span<const Stretch> children) {
+  // The sub-stretch that holds position k, a child or k alone; k ascends from `child` on.
+  const auto own_stretch = [&](std::size_t k, auto& child) {
+    while (child != children.end() && child->rb < k) ++child;
+    return child != children.end() && child->lb <= k ? *child : Stretch{k, k};
+  };
   Stretch largest{node.lb, node.lb};
-  for (const Stretch& child : children) {
-    if (child.size() > largest.size()) largest = child;
-  }
+  ByteSet at_p;  // the bytes the sub-stretches have at p
   auto child = children.begin();
   for (std::size_t k = node.lb; k <= node.rb; ++k) {
-    while (child != children.end() && child->rb < k) ++child;
-    const Stretch own = child != children.end() && child->lb <= k ? *child : Stretch{k, k};
+    const Stretch own = own_stretch(k, child);
+    if (own.size() > largest.size()) largest = own;
+    at_p.set(ByteAt(k, p));
+    k = own.rb;
+  }
+  child = children.begin();
+  for (std::size_t k = node.lb; k <= node.rb; ++k) {
+    const Stretch own = own_stretch(k, child);
     if (own.lb == largest.lb) {
       k = own.rb;
       continue;
     }
     const bool compared = node.size() - own.size() <= kCompareAtMost
                               ? CompareOutside(k, p, own, node)
-                              : LookUpSwaps(k, p);
+                              : LookUpSwaps(k, p, ByteSet(at_p).reset(ByteAt(k, p)));
     if (!compared) return false;
   }
   return true;

@@ -35,6 +35,15 @@ inline std::uint64_t HashMul(std::uint64_t a, std::uint64_t b) {
   return HashAdd(sum >> 61, sum & kHashModulus);
 }
 
+// a · b modulo 2^61 − 1, for a below it and b a byte's value or a difference of two: one
+// multiplication instead of HashMul's four.
+inline std::uint64_t HashMulByte(std::uint64_t a, unsigned b) {
+  __extension__ typedef unsigned __int128 Wide;
+  const Wide product = static_cast<Wide>(a) * b;
+  return HashAdd(static_cast<std::uint64_t>(product >> 61),
+                 static_cast<std::uint64_t>(product) & kHashModulus);
+}
+
 // What a byte adds to a polynomial hash: one more than its value, so that NUL bytes count too.
 inline std::uint64_t ByteWeight(char c) {
   return static_cast<unsigned char>(c) + std::uint64_t{1};
