@@ -1,6 +1,7 @@
 // One large block of memory for a loaded list: few, large allocations are what make loading fast.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
@@ -49,6 +50,13 @@ class BigArray {
   void push_back(T value) {
     if ((size_ + 1) * sizeof(T) > buffer_.capacity()) buffer_.Reserve((size_ + 1) * sizeof(T));
     Items()[size_++] = value;
+  }
+  void Append(const T* values, std::size_t count) {
+    if ((size_ + count) * sizeof(T) > buffer_.capacity()) {
+      buffer_.Reserve((size_ + count) * sizeof(T));
+    }
+    std::copy(values, values + count, Items() + size_);
+    size_ += count;
   }
   void Release() noexcept {
     buffer_.Release();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +39,12 @@ class Matches {
     return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
   }
 
-  void AddPair(std::uint32_t first, std::uint32_t second) {
-    pairs_.push_back({first, second});
-    entries_ += 3;
+  // Adds the pairs (first, s) for each s of `seconds`, in that order; fewer than 2^32 of them.
+  void AddPairs(std::uint32_t first, std::span<const std::uint32_t> seconds) {
+    if (seconds.empty()) return;
+    pair_runs_.push_back({first, static_cast<std::uint32_t>(seconds.size())});
+    seconds_.Append(seconds.data(), seconds.size());
+    entries_ += 3 * seconds.size();
   }
 
   void StartGenerated() { Clear(); }
@@ -57,7 +61,8 @@ class Matches {
 
   void Clear() {
     std::vector<std::uint64_t>().swap(good_bits_);
-    pairs_.Release();
+    pair_runs_.Release();
+    seconds_.Release();
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
@@ -65,11 +70,15 @@ class Matches {
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
-    if (!pairs_.empty()) {
-      for (std::size_t k = 0; k < pairs_.size(); ++k) {
-        const auto [first, second] = pairs_[k];
-        if (!visit(list.Number(first)) || !visit(list.Number(second)) || !visit(std::string_view()))
-          return;
+    if (!seconds_.empty()) {
+      std::size_t k = 0;
+      for (std::size_t r = 0; r < pair_runs_.size(); ++r) {
+        const std::string_view first = list.Number(pair_runs_[r].first);
+        for (const std::size_t end = k + pair_runs_[r].count; k < end; ++k) {
+          if (!visit(first) || !visit(list.Number(seconds_[k])) || !visit(std::string_view())) {
+            return;
+          }
+        }
       }
       return;
     }
@@ -88,12 +97,14 @@ class Matches {
 
  private:
   std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
-  // A large pair result is mostly fresh memory, which huge pages make several times cheaper.
-  struct EntryPair {
+  // A large pair result is mostly fresh memory, which huge pages make several times cheaper:
+  // its second entries, in order, and how many of them follow each first entry.
+  struct PairRun {
     std::uint32_t first;
-    std::uint32_t second;
+    std::uint32_t count;
   };
-  BigArray<EntryPair> pairs_;
+  BigArray<PairRun> pair_runs_;
+  BigArray<std::uint32_t> seconds_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };

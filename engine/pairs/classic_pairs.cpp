@@ -47,7 +47,8 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& ha
     for (auto run = keyed.begin(); run != keyed.end();) {
       auto run_end = run + 1;
       while (run_end != keyed.end() && run_end->hash == run->hash) ++run_end;
-      for (auto a = run; a != run_end; ++a) {
+      // Most keys stand alone: their numbers are not even looked at.
+      for (auto a = run; run_end - run > 1 && a != run_end; ++a) {
         for (auto b = a + 1; b != run_end; ++b) {
           if (IsClassicPair(numbers[a->id].number, numbers[b->id].number)) {
             pairs.push_back({a->id, b->id});

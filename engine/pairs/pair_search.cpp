@@ -63,7 +63,7 @@ bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
       sink.ProcessMessages();
     }
     const auto partners = table.PartnersAfter(static_cast<std::size_t>(i));
-    for (const std::uint32_t j : partners) state.GoodList.AddPair(static_cast<std::uint32_t>(i), j);
+    state.GoodList.AddPairs(static_cast<std::uint32_t>(i), partners);
     state.FoundCount += static_cast<std::int64_t>(partners.size());
   }
   return true;
