@@ -89,7 +89,7 @@ class ListMaker {
     const std::size_t q = Pick(number.size());
     switch (Pick(4)) {
       case 0:
-        number[p] = PickFrom(kDigits);
+        number[p] = PickFrom(Pick(3) == 0 ? kOtherBytes : kDigits);
         break;
       case 1:
         std::swap(number[p], number[q]);
