@@ -39,7 +39,7 @@ bool DistinctNumbers::Collect(const NumberList& list, std::size_t count, const N
       }
       if (table[slot].id == 0) {
         table[slot] = {number_hash, static_cast<std::uint32_t>(numbers_.size() + 1)};
-        numbers_.push_back({number, number_hash, 0});
+        numbers_.push_back({number, number_hash, 0, static_cast<std::uint32_t>(first + k)});
       }
       number_of_[first + k] = table[slot].id - 1;
       ++numbers_[number_of_[first + k]].count;

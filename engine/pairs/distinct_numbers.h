@@ -15,6 +15,7 @@ struct DistinctNumber {
   std::string_view number;  // the bytes, as the first entry holding it has them
   std::uint64_t hash;       // its NumberHash::Bytes
   std::uint32_t count;      // how many list entries hold it
+  std::uint32_t first;      // the first of them
 };
 
 // Pair rules compare bytes, so entries with equal numbers pair alike with everything else: the
@@ -22,7 +23,8 @@ struct DistinctNumber {
 class DistinctNumbers {
  public:
   // Groups the first `count` numbers of `list` by their bytes, in the order of their first
-  // appearance, so that walking them in order walks the list's memory in order. False on Stop.
+  // appearance, so that walking them in order walks the list's memory in order, and numbers
+  // compare as their first entries do. False on Stop.
   bool Collect(const NumberList& list, std::size_t count, const NumberHash& hash,
                SearchPauses& pauses);
 

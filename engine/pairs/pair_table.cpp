@@ -6,7 +6,7 @@
 namespace orbisk {
 namespace {
 
-// Each number's partner numbers, ascending and each once, as a compact table of lists.
+// Each number's partner numbers, as a compact table of lists.
 struct PartnerNumbers {
   FlatArray<std::uint64_t> starts;  // number a's partners are ids[starts[a]] to ids[starts[a + 1]]
   FlatArray<std::uint32_t> ids;
@@ -18,11 +18,13 @@ struct PartnerNumbers {
 
 // Two passes over the pairs, both ways round: count each number's partners, then file them from
 // the end of its stretch down; a number partners itself when its entries pair among themselves.
-// A pair the index found twice is then kept once.
+// A pair the index found twice is filed twice.
 bool FilePartnerNumbers(const DistinctNumbers& numbers, const DistinctPairs& pairs, PairRule rule,
                         SearchPauses& pauses, PartnerNumbers& partners) {
   const std::size_t count = numbers.size();
-  FlatArray<bool> self(count);
+  const auto self = [&](std::size_t a) {
+    return numbers[a].count >= 2 && rule(numbers[a].number, numbers[a].number);
+  };
   auto& starts = partners.starts;
   starts.clear();
   starts.resize(count + 1);
@@ -30,36 +32,19 @@ bool FilePartnerNumbers(const DistinctNumbers& numbers, const DistinctPairs& pai
     ++starts[a];
     ++starts[b];
   }
-  for (std::size_t a = 0; a < count; ++a) {
-    self[a] = numbers[a].count >= 2 && rule(numbers[a].number, numbers[a].number);
-    starts[a] += self[a];
-  }
-  if (!pauses.Advance(pairs.size() + count)) return false;
   std::uint64_t total = 0;
-  for (std::size_t a = 0; a < count; ++a) starts[a] = total += starts[a];
+  for (std::size_t a = 0; a < count; ++a) starts[a] = total += starts[a] + self(a);
   starts[count] = total;
+  if (!pauses.Advance(pairs.size() + count)) return false;
   partners.ids.resize(total);
   for (const auto& [a, b] : pairs) {
     partners.ids[--starts[a]] = b;
     partners.ids[--starts[b]] = a;
   }
   for (std::size_t a = 0; a < count; ++a) {
-    if (self[a]) partners.ids[--starts[a]] = static_cast<std::uint32_t>(a);
+    if (self(a)) partners.ids[--starts[a]] = static_cast<std::uint32_t>(a);
   }
-  if (!pauses.Advance(pairs.size())) return false;
-  std::uint64_t kept = 0;
-  for (std::size_t a = 0; a < count; ++a) {
-    const auto begin = partners.ids.begin() + starts[a];
-    const auto end = partners.ids.begin() + starts[a + 1];
-    std::sort(begin, end);
-    starts[a] = kept;
-    kept = static_cast<std::uint64_t>(std::unique_copy(begin, end, partners.ids.begin() + kept) -
-                                      partners.ids.begin());
-    if (!pauses.Advance()) return false;
-  }
-  starts[count] = kept;
-  partners.ids.resize(kept);
-  return true;
+  return pauses.Advance(pairs.size() + count);
 }
 
 }  // namespace
@@ -69,29 +54,46 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
   numbers_ = &numbers;
   PartnerNumbers partner_numbers;
   if (!FilePartnerNumbers(numbers, pairs, rule, pauses, partner_numbers)) return false;
-  // Number a's stretch holds the entries of its partner numbers. Entries are filed in list order,
-  // each into the stretches of its number's partners, so every stretch ends ascending.
+  // Number a's stretch holds the entries of its partner numbers after its own first entry, the
+  // only ones its entries can be handed. Entries are filed in list order, each into the
+  // stretches of its number's partners, so every stretch ends ascending; a pair filed twice
+  // shows as an entry twice in a row, and is then kept once.
   const std::size_t count = numbers.size();
+  struct Filing {
+    std::uint64_t end;
+    std::uint32_t after;  // the number's first entry
+  };
+  FlatArray<Filing> filing(count);
   next_.clear();
   next_.resize(count);
-  ends_.clear();
-  ends_.resize(count);
   std::uint64_t total = 0;
   for (std::size_t a = 0; a < count; ++a) {
-    next_[a] = total;
+    filing[a] = {next_[a] = total, numbers[a].first};
     for (const std::uint32_t b : partner_numbers.Of(a)) total += numbers[b].count;
-    ends_[a] = next_[a];
   }
   if (!pauses.Advance(count)) return false;
   partners_.resize(total);
   for (std::size_t entry = 0; entry < numbers.EntryCount(); ++entry) {
     const auto partners_of_entry = partner_numbers.Of(numbers.NumberOf(entry));
     for (const std::uint32_t a : partners_of_entry) {
-      partners_[ends_[a]++] = static_cast<std::uint32_t>(entry);
+      Filing& stretch = filing[a];
+      if (entry > stretch.after) partners_[stretch.end++] = static_cast<std::uint32_t>(entry);
     }
     if (!pauses.Advance(1 + partners_of_entry.size())) return false;
   }
-  return true;
+  ends_.clear();
+  ends_.resize(count);
+  std::uint64_t kept = 0;
+  for (std::size_t a = 0; a < count; ++a) {
+    const auto begin = partners_.begin() + next_[a];
+    const auto end = partners_.begin() + filing[a].end;
+    next_[a] = kept;
+    kept = static_cast<std::uint64_t>(std::unique_copy(begin, end, partners_.begin() + kept) -
+                                      partners_.begin());
+    ends_[a] = kept;
+  }
+  partners_.resize(kept);
+  return pauses.Advance(count);
 }
 
 std::span<const std::uint32_t> PairTable::PartnersAfter(std::size_t first) {
