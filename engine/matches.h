@@ -4,8 +4,8 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "big_buffer.h"
@@ -14,9 +14,9 @@
 namespace orbisk {
 
 // The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
-// is then every scanned entry without its bit, in list order. The pair search puts bare numbers
-// here, three entries per pair: the first number, the second and an empty entry. Generator mode
-// puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
+// is then every scanned entry without its bit, in list order. The pair search puts pairs of list
+// entries here, each shown as three entries: the first number, the second and an empty one.
+// Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
@@ -39,12 +39,20 @@ class Matches {
     return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
   }
 
-  // Adds the pairs (first, s) for each s of `seconds`, in that order; fewer than 2^32 of them.
-  void AddPairs(std::uint32_t first, std::span<const std::uint32_t> seconds) {
-    if (seconds.empty()) return;
-    pair_runs_.push_back({first, static_cast<std::uint32_t>(seconds.size())});
-    seconds_.Append(seconds.data(), seconds.size());
-    entries_ += 3 * seconds.size();
+  // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
+  struct PairRun {
+    std::uint64_t offset;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  // Holds a pair result of `pairs` pairs: the pairs of each run in turn. Runs of first entries
+  // whose numbers repeat point into the same stretch of `entries`, so a result of tens of
+  // millions of pairs takes a few bytes a list entry.
+  void SetPairs(BigArray<std::uint32_t> entries, BigArray<PairRun> runs, std::size_t pairs) {
+    Clear();
+    pair_entries_ = std::move(entries);
+    pair_runs_ = std::move(runs);
+    entries_ = 3 * pairs;
   }
 
   void StartGenerated() { Clear(); }
@@ -62,7 +70,7 @@ class Matches {
   void Clear() {
     std::vector<std::uint64_t>().swap(good_bits_);
     pair_runs_.Release();
-    seconds_.Release();
+    pair_entries_.Release();
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
@@ -70,12 +78,13 @@ class Matches {
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
-    if (!seconds_.empty()) {
-      std::size_t k = 0;
+    if (!pair_runs_.empty()) {
       for (std::size_t r = 0; r < pair_runs_.size(); ++r) {
-        const std::string_view first = list.Number(pair_runs_[r].first);
-        for (const std::size_t end = k + pair_runs_[r].count; k < end; ++k) {
-          if (!visit(first) || !visit(list.Number(seconds_[k])) || !visit(std::string_view())) {
+        const PairRun& run = pair_runs_[r];
+        const std::string_view first = list.Number(run.first);
+        for (std::uint64_t k = run.offset; k < run.offset + run.count; ++k) {
+          if (!visit(first) || !visit(list.Number(pair_entries_[k])) ||
+              !visit(std::string_view())) {
             return;
           }
         }
@@ -97,14 +106,8 @@ class Matches {
 
  private:
   std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
-  // A large pair result is mostly fresh memory, which huge pages make several times cheaper:
-  // its second entries, in order, and how many of them follow each first entry.
-  struct PairRun {
-    std::uint32_t first;
-    std::uint32_t count;
-  };
   BigArray<PairRun> pair_runs_;
-  BigArray<std::uint32_t> seconds_;
+  BigArray<std::uint32_t> pair_entries_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "category_table.h"
 #include "classic_pairs.h"
@@ -55,6 +56,8 @@ bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& vari
 // by second. False on Stop.
 bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
   const std::int64_t interval = 100 * state.SpeedFactor;
+  BigArray<Matches::PairRun> runs;
+  std::size_t pairs = 0;
   for (std::int64_t i = 0; i < state.LoadedCount; ++i) {
     if (!state.Running) return false;
     if (i % interval == 0) {
@@ -62,10 +65,14 @@ bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
       sink.SetCounterText(std::to_string(state.FoundCount));
       sink.ProcessMessages();
     }
-    const auto partners = table.PartnersAfter(static_cast<std::size_t>(i));
-    state.GoodList.AddPairs(static_cast<std::uint32_t>(i), partners);
-    state.FoundCount += static_cast<std::int64_t>(partners.size());
+    const auto [offset, count] = table.PartnersAfter(static_cast<std::size_t>(i));
+    if (count != 0) {
+      runs.push_back({offset, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(count)});
+    }
+    pairs += count;
+    state.FoundCount += static_cast<std::int64_t>(count);
   }
+  state.GoodList.SetPairs(table.TakeEntries(), std::move(runs), pairs);
   return true;
 }
 

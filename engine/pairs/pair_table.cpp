@@ -72,36 +72,36 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
     for (const std::uint32_t b : partner_numbers.Of(a)) total += numbers[b].count;
   }
   if (!pauses.Advance(count)) return false;
-  partners_.resize(total);
+  entries_.resize(total);
   for (std::size_t entry = 0; entry < numbers.EntryCount(); ++entry) {
     const auto partners_of_entry = partner_numbers.Of(numbers.NumberOf(entry));
     for (const std::uint32_t a : partners_of_entry) {
       Filing& stretch = filing[a];
-      if (entry > stretch.after) partners_[stretch.end++] = static_cast<std::uint32_t>(entry);
+      if (entry > stretch.after) entries_[stretch.end++] = static_cast<std::uint32_t>(entry);
     }
     if (!pauses.Advance(1 + partners_of_entry.size())) return false;
   }
   ends_.clear();
   ends_.resize(count);
   std::uint64_t kept = 0;
+  std::uint32_t* const all = entries_.data();
   for (std::size_t a = 0; a < count; ++a) {
-    const auto begin = partners_.begin() + next_[a];
-    const auto end = partners_.begin() + filing[a].end;
+    const std::uint64_t start = next_[a];
     next_[a] = kept;
-    kept = static_cast<std::uint64_t>(std::unique_copy(begin, end, partners_.begin() + kept) -
-                                      partners_.begin());
+    kept = static_cast<std::uint64_t>(
+        std::unique_copy(all + start, all + filing[a].end, all + kept) - all);
     ends_[a] = kept;
   }
-  partners_.resize(kept);
+  entries_.resize(kept);
   return pauses.Advance(count);
 }
 
-std::span<const std::uint32_t> PairTable::PartnersAfter(std::size_t first) {
+PairTable::Stretch PairTable::PartnersAfter(std::size_t first) {
   const std::uint32_t a = numbers_->NumberOf(first);
   std::uint64_t next = next_[a];
-  while (next < ends_[a] && partners_[next] <= first) ++next;
+  while (next < ends_[a] && entries_[next] <= first) ++next;
   next_[a] = next;
-  return {partners_.begin() + next, partners_.begin() + ends_[a]};
+  return {next, ends_[a] - next};
 }
 
 }  // namespace orbisk

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <utility>
+
+#include "big_buffer.h"
 
 #include "distinct_numbers.h"
 #include "distinct_pairs.h"
@@ -24,15 +26,24 @@ class PairTable {
   bool Build(const DistinctNumbers& numbers, const DistinctPairs& pairs, PairRule rule,
              SearchPauses& pauses);
 
-  // The entries after `first` that pair with it: ascending, each once. Entries are asked for in
-  // ascending order, each at most once: the table forgets what lies before `first`.
-  std::span<const std::uint32_t> PartnersAfter(std::size_t first);
+  // Where the entries after `first` that pair with it lie among the table's entries: ascending,
+  // each once.
+  // Entries are asked for in ascending order, each at most once: the table forgets what lies
+  // before `first`.
+  struct Stretch {
+    std::uint64_t offset;
+    std::uint64_t count;
+  };
+  Stretch PartnersAfter(std::size_t first);
+
+  // Hands the entries over, for the pair result to keep; PartnersAfter then has nothing to read.
+  BigArray<std::uint32_t> TakeEntries() { return std::move(entries_); }
 
  private:
   const DistinctNumbers* numbers_ = nullptr;
   FlatArray<std::uint64_t> next_;  // per number: its first partner entry not yet passed
   FlatArray<std::uint64_t> ends_;  // per number: where its partner entries end
-  FlatArray<std::uint32_t> partners_;
+  BigArray<std::uint32_t> entries_;
 };
 
 }  // namespace orbisk
