@@ -3,7 +3,8 @@
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
 #   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
-#   bench  GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
+#   bench  GNU time, eatmydata (fsync made to do nothing) and valgrind (callgrind), for the
+#          whole-run benchmarks
 #   format clang-format, for `make format` and `make check-format`
 #   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources and 64-bit Wine,
 #            for `make test-windows`
@@ -19,7 +20,7 @@ for group in "${@:-build}"; do
     fuzz)
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
-      packages+=(time eatmydata) ;;
+      packages+=(time eatmydata valgrind) ;;
     format)
       packages+=(clang-format) ;;
     windows)
