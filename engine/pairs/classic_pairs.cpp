@@ -68,7 +68,8 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& ha
     for (std::size_t c = 0; c < terms.size(); ++c) {
       terms[c] = HashMul(ByteWeight(static_cast<char>(c)), weight);
     }
-    const std::uint64_t blank = std::uint64_t{0xF} << (4 * p);
+    // Numbers keyed by their digits are shorter than kDigitsKeyed, and so is p for them.
+    const std::uint64_t blank = p < kDigitsKeyed ? std::uint64_t{0xF} << (4 * p) : 0;
     keyed.resize(ids.size());
     std::size_t longer = 0;  // the numbers that take part in the next pass too
     for (std::size_t t = 0; t < ids.size(); ++t) {
