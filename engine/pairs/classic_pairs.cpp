@@ -8,9 +8,13 @@
 #include "flat_array.h"
 #include "hash_sort.h"
 #include "number_hash.h"
+#include "sorted_walk.h"
 
 namespace orbisk {
 namespace {
+
+// Groups of long numbers this small are compared number by number.
+constexpr std::size_t kCompareAllAtMost = 8;
 
 // What pass p keys a number by needs of it: its digits, and where the other bytes are.
 struct Shape {
@@ -68,7 +72,7 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& ha
     for (std::size_t c = 0; c < terms.size(); ++c) {
       terms[c] = HashMul(ByteWeight(static_cast<char>(c)), weight);
     }
-    // Numbers keyed by their digits are shorter than kDigitsKeyed, and so is p for them.
+    // Numbers keyed by their digits are at most kDigitsKeyed long, so p is below it for them.
     const std::uint64_t blank = p < kDigitsKeyed ? std::uint64_t{0xF} << (4 * p) : 0;
     keyed.resize(ids.size());
     std::size_t longer = 0;  // the numbers that take part in the next pass too
@@ -113,8 +117,9 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& ha
 bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
                       DistinctPairs& pairs) {
   // Only numbers of one length can pair. Each number meets either the other numbers of its
-  // length one by one or its own positions one by one, whichever are fewer: a few long numbers
-  // cost a few comparisons, and many short ones one sort per position.
+  // length or its own positions one by one, whichever are fewer: many short numbers cost one
+  // sort per position, a few long ones a few comparisons, and more long ones a walk of their
+  // sorted order, which stays fast however alike they are.
   std::unordered_map<std::size_t, std::size_t> per_length;
   for (std::size_t id = 0; id < numbers.size(); ++id) ++per_length[numbers[id].number.size()];
   std::unordered_map<std::size_t, std::vector<std::uint32_t>> compared;
@@ -130,8 +135,12 @@ bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, Se
     }
   }
   if (!pauses.Advance(numbers.size())) return false;
-  for (const auto& [length, ids] : compared) {
-    if (!TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)) return false;
+  for (auto& [length, ids] : compared) {
+    const bool searched =
+        ids.size() <= kCompareAllAtMost
+            ? TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)
+            : FindPairsBySortedWalk(numbers, hash, ids, length, Difference::kThere, pauses, pairs);
+    if (!searched) return false;
   }
   return PairByBlankedPositions(numbers, hash, keyed, pauses, pairs);
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "anagram_swaps.h"
 #include "flat_array.h"
 #include "hash_sort.h"
 #include "number_hash.h"
+#include "sorted_walk.h"
 
 namespace orbisk {
 namespace {
@@ -59,7 +59,8 @@ bool FindExpertPairs(const DistinctNumbers& numbers, const NumberHash& hash, Sea
       const bool searched =
           anagrams_of_length.size() <= kCompareAllAtMost
               ? TestEveryTwo(numbers, anagrams_of_length, IsExpertPair, pauses, pairs)
-              : FindSwapsWithinAnagrams(numbers, hash, anagrams_of_length, length, pauses, pairs);
+              : FindPairsBySortedWalk(numbers, hash, anagrams_of_length, length,
+                                      Difference::kThereAndSwap, pauses, pairs);
       if (!searched) return false;
       same = same_end;
     }

@@ -202,35 +202,42 @@ INSTANTIATE_TEST_SUITE_P(RandomLists, PairSearchDifferentialTest,
                                   std::to_string(std::get<1>(row.param));
                          });
 
-// Large groups of anagrams, where the Expert index walks the group instead of testing every two.
-struct AnagramCase {
+// Large groups of alike numbers of one length, where the Classic and Expert indexes walk the
+// group instead of testing every two: copies of one base number after a few edits.
+enum class Edit { kSwap, kChange, kShuffle };
+
+struct GroupCase {
   const char* name;
-  std::string base;  // every number is an anagram of it
+  std::string base;
   std::size_t count;
-  std::size_t most_swaps;  // each number is the base after 1 to this many swaps; 0: shuffled
-  friend void PrintTo(const AnagramCase& shape, std::ostream* out) { *out << shape.name; }
+  Edit edit;
+  std::size_t most_edits;  // each number is the base after 1 to this many edits
+  int rule;                // the rule the group gives work
+  friend void PrintTo(const GroupCase& shape, std::ostream* out) { *out << shape.name; }
 };
 
-class PairSearchAnagramsTest : public PairSearchTest,
-                               public ::testing::WithParamInterface<AnagramCase> {};
+class PairSearchGroupsTest : public PairSearchTest,
+                             public ::testing::WithParamInterface<GroupCase> {};
 
-TEST_P(PairSearchAnagramsTest, GivesTheRowsOfTestingEveryPair) {
-  const AnagramCase& shape = GetParam();
+TEST_P(PairSearchGroupsTest, GivesTheRowsOfTestingEveryPair) {
+  const GroupCase& shape = GetParam();
   std::mt19937_64 random(shape.count);
+  const auto position = [&] { return random() % shape.base.size(); };
   Numbers numbers = {shape.base};
   while (numbers.size() < shape.count) {
     std::string number = shape.base;
-    if (shape.most_swaps == 0) std::shuffle(number.begin(), number.end(), random);
-    for (std::size_t s = shape.most_swaps == 0 ? 0 : 1 + random() % shape.most_swaps; s-- > 0;) {
-      std::swap(number[random() % number.size()], number[random() % number.size()]);
+    if (shape.edit == Edit::kShuffle) std::shuffle(number.begin(), number.end(), random);
+    for (std::size_t e = 1 + random() % shape.most_edits; e-- > 0;) {
+      if (shape.edit == Edit::kSwap) std::swap(number[position()], number[position()]);
+      if (shape.edit == Edit::kChange) number[position()] = static_cast<char>('0' + random() % 10);
     }
     numbers.push_back(number);
   }
   std::shuffle(numbers.begin(), numbers.end(), random);
   for (int variant = 0; variant < 3; ++variant) {
     const IndexPairs expected = AllPairs(numbers, kRules[variant]);
-    if (variant == 2) {
-      ASSERT_GT(expected.size(), 10u) << "the list should give the Expert rule work";
+    if (variant == shape.rule) {
+      ASSERT_GT(expected.size(), 10u) << "the list should give the rule work";
     }
     Run(numbers, variant);
     EXPECT_EQ(sink_.status, Status(expected.size())) << kRuleNames[variant];
@@ -239,14 +246,17 @@ TEST_P(PairSearchAnagramsTest, GivesTheRowsOfTestingEveryPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Groups, PairSearchAnagramsTest,
-    ::testing::Values(AnagramCase{"CloseAnagramsOfALongNumber",
-                                  "7305182946718305264917384052619370825146318027594613205", 600,
-                                  3},
-                      AnagramCase{"CloseAnagramsOfFewDigits", "1121221211122112", 300, 2},
-                      AnagramCase{"ShuffledFewDigits", "11122233", 400, 0},
-                      AnagramCase{"CloseAnagramsOfAnyBytes",
-                                  std::string("\xE0\0a1\xFF 9\x7F\xC0\0b2", 12), 300, 2}),
+    Groups, PairSearchGroupsTest,
+    ::testing::Values(
+        GroupCase{"CloseAnagramsOfALongNumber",
+                  "7305182946718305264917384052619370825146318027594613205", 600, Edit::kSwap, 3,
+                  2},
+        GroupCase{"CloseAnagramsOfFewDigits", "1121221211122112", 300, Edit::kSwap, 2, 2},
+        GroupCase{"ShuffledFewDigits", "11122233", 400, Edit::kShuffle, 1, 2},
+        GroupCase{"CloseAnagramsOfAnyBytes", std::string("\xE0\0a1\xFF 9\x7F\xC0\0b2", 12), 300,
+                  Edit::kSwap, 2, 2},
+        GroupCase{"CloseCopiesOfALongNumber", std::string(120, '5') + "0123456789", 100,
+                  Edit::kChange, 2, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A list built so that every number shares one hash under a fixed base, with near copies that

@@ -1,5 +1,5 @@
-// Pairs one swap apart within a large group of anagrams: a walk of the group's sorted order.
-#include "anagram_swaps.h"
+// Pairs among many numbers of one length: a walk of their sorted order.
+#include "sorted_walk.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,22 +11,25 @@
 namespace orbisk {
 namespace {
 
-// Two numbers one swap apart, at positions p < q, agree before p and differ at p. So in the
-// group's sorted order they lie in one stretch of numbers sharing their first p bytes, in two
-// different sub-stretches of those sharing p + 1 bytes. The walk visits every stretch where
-// numbers part (the nodes of the group's trie) and looks for the pairs between its
-// sub-stretches from each number outside the largest one: a pair always has a number there, and
-// a number is outside the largest sub-stretch at most log2(n) times on its way down. Its partners
-// there are its swaps of p with a later position holding a byte another sub-stretch has at p.
-class SwapWalk {
+// Two numbers of a pair that first differ at position p agree before it. So in the group's
+// sorted order they lie in one stretch of numbers sharing their first p bytes, in two different
+// sub-stretches of those sharing p + 1 bytes. The walk visits every stretch where numbers part
+// (the nodes of the group's trie) and looks for the pairs between its sub-stretches from each
+// number outside the largest one: a pair always has a number there, and a number is outside the
+// largest sub-stretch at most log2(n) times on its way down. Its partners there are the number
+// with p changed to a byte another sub-stretch has at p (kThere), or with p swapped with a later
+// position holding such a byte (kThereAndSwap).
+class SortedWalk {
  public:
-  SwapWalk(const DistinctNumbers& numbers, const NumberHash& hash,
-           std::span<const std::uint32_t> sorted, std::size_t length, SearchPauses& pauses,
-           DistinctPairs& pairs)
+  SortedWalk(const DistinctNumbers& numbers, const NumberHash& hash,
+             std::span<const std::uint32_t> sorted, std::size_t length, Difference difference,
+             SearchPauses& pauses, DistinctPairs& pairs)
       : numbers_(numbers),
         hash_(hash),
         sorted_(sorted),
         length_(length),
+        difference_(difference),
+        rule_(difference == Difference::kThere ? IsClassicPair : IsExpertPair),
         pauses_(pauses),
         pairs_(pairs) {}
 
@@ -42,12 +45,15 @@ class SwapWalk {
   using ByteSet = std::bitset<256>;
   // A number compares itself with the numbers of the other sub-stretches while they are at most
   // this many: a comparison reads at most the bytes after p, and looking up the swaps costs
-  // about as much as reading 32 of them per byte after p.
+  // about as much as reading 32 of them per byte after p (and the changes far less).
   static constexpr std::size_t kCompareAtMost = 32;
 
   bool Branch(std::size_t p, Stretch node, std::span<const Stretch> children);
   bool CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node);
+  bool LookUpChanges(std::size_t k, std::size_t p, const ByteSet& others);
   bool LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others);
+  // Adds the pair of number k and each number of the group with hash `hash` that `rule_` joins.
+  void LookUp(std::size_t k, std::uint64_t hash);
   void FillTables();
 
   std::string_view Number(std::size_t k) const { return numbers_[sorted_[k]].number; }
@@ -59,6 +65,8 @@ class SwapWalk {
   const NumberHash& hash_;
   std::span<const std::uint32_t> sorted_;
   const std::size_t length_;
+  const Difference difference_;
+  const PairRule rule_;
   SearchPauses& pauses_;
   DistinctPairs& pairs_;
   // The group by hash, open addressing over at least twice as many slots as numbers.
@@ -70,9 +78,9 @@ class SwapWalk {
   std::vector<std::uint64_t> weights_;  // base^(length − 1 − k) for each position k
 };
 
-// Made when the first number looks up its swaps: the weights cost 8 bytes a position, less than
-// the 33 or more numbers of the group that make a look-up worth it.
-void SwapWalk::FillTables() {
+// Made when the first number looks up its partners: the weights cost 8 bytes a position, less
+// than the 33 or more numbers of the group that make a look-up worth it.
+void SortedWalk::FillTables() {
   weights_.resize(length_);
   std::uint64_t weight = 1;
   for (std::size_t k = length_; k-- > 0;) {
@@ -88,7 +96,7 @@ void SwapWalk::FillTables() {
   }
 }
 
-bool SwapWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node) {
+bool SortedWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch node) {
   // Every number of the stretch shares the first p bytes with number k.
   const std::string_view a = Number(k).substr(p);
   for (std::size_t m = node.lb; m <= node.rb; ++m) {
@@ -96,32 +104,49 @@ bool SwapWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stretch
       m = own.rb;
       continue;
     }
-    if (IsExpertPair(a, Number(m).substr(p))) pairs_.push_back({sorted_[k], sorted_[m]});
+    if (rule_(a, Number(m).substr(p))) pairs_.push_back({sorted_[k], sorted_[m]});
     if (!pauses_.Advance()) return false;
   }
   return true;
 }
 
+void SortedWalk::LookUp(std::size_t k, std::uint64_t hash) {
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = hash & mask; table_[slot].id != 0; slot = (slot + 1) & mask) {
+    const std::uint32_t b = table_[slot].id - 1;
+    if (table_[slot].hash == hash && rule_(Number(k), numbers_[b].number)) {
+      pairs_.push_back({sorted_[k], b});
+    }
+  }
+}
+
 // `others` holds the bytes that the other sub-stretches have at p.
-bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others) {
+bool SortedWalk::LookUpChanges(std::size_t k, std::size_t p, const ByteSet& others) {
+  // Changing the byte at p from b_p to c adds (c − b_p) times base^(length − 1 − p).
+  if (table_.empty()) FillTables();
+  const std::uint64_t hash = numbers_[sorted_[k]].hash;
+  const unsigned at_p = ByteAt(k, p);
+  for (unsigned c = 0; c < others.size(); ++c) {
+    if (!others[c]) continue;
+    LookUp(k, c > at_p ? HashAdd(hash, HashMulByte(weights_[p], c - at_p))
+                       : HashSub(hash, HashMulByte(weights_[p], at_p - c)));
+    if (!pauses_.Advance()) return false;
+  }
+  return true;
+}
+
+bool SortedWalk::LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others) {
   // Swapping the bytes at p and q moves (b_q − b_p) from weight base^(length − 1 − q) to
   // base^(length − 1 − p).
   if (table_.empty()) FillTables();
-  const std::size_t mask = table_.size() - 1;
-  const DistinctNumber& a = numbers_[sorted_[k]];
-  const auto at_p = static_cast<unsigned char>(a.number[p]);
+  const std::uint64_t hash = numbers_[sorted_[k]].hash;
+  const unsigned at_p = ByteAt(k, p);
   for (std::size_t q = p + 1; q < length_; ++q) {
-    const auto at_q = static_cast<unsigned char>(a.number[q]);
+    const unsigned at_q = ByteAt(k, q);
     if (!others[at_q]) continue;
     const std::uint64_t gap = HashSub(weights_[p], weights_[q]);
-    const std::uint64_t swapped = at_q > at_p ? HashAdd(a.hash, HashMulByte(gap, at_q - at_p))
-                                              : HashSub(a.hash, HashMulByte(gap, at_p - at_q));
-    for (std::size_t slot = swapped & mask; table_[slot].id != 0; slot = (slot + 1) & mask) {
-      const std::uint32_t b = table_[slot].id - 1;
-      if (table_[slot].hash == swapped && IsExpertPair(a.number, numbers_[b].number)) {
-        pairs_.push_back({sorted_[k], b});
-      }
-    }
+    LookUp(k, at_q > at_p ? HashAdd(hash, HashMulByte(gap, at_q - at_p))
+                          : HashSub(hash, HashMulByte(gap, at_p - at_q)));
     if (!pauses_.Advance()) return false;
   }
   return true;
@@ -129,7 +154,7 @@ bool SwapWalk::LookUpSwaps(std::size_t k, std::size_t p, const ByteSet& others) 
 
 // The numbers of `node` share their first p bytes and part at p; `children` are its
 // sub-stretches of more than one number, in order (the others hold one number each).
-bool SwapWalk::Branch(std::size_t p, Stretch node, std::span<const Stretch> children) {
+bool SortedWalk::Branch(std::size_t p, Stretch node, std::span<const Stretch> children) {
   // The sub-stretch that holds position k, a child or k alone; k ascends from `child` on.
   const auto own_stretch = [&](std::size_t k, auto& child) {
     while (child != children.end() && child->rb < k) ++child;
@@ -151,15 +176,17 @@ bool SwapWalk::Branch(std::size_t p, Stretch node, std::span<const Stretch> chil
       k = own.rb;
       continue;
     }
+    const ByteSet others = ByteSet(at_p).reset(ByteAt(k, p));
     const bool compared = node.size() - own.size() <= kCompareAtMost
                               ? CompareOutside(k, p, own, node)
-                              : LookUpSwaps(k, p, ByteSet(at_p).reset(ByteAt(k, p)));
+                          : difference_ == Difference::kThere ? LookUpChanges(k, p, others)
+                                                              : LookUpSwaps(k, p, others);
     if (!compared) return false;
   }
   return true;
 }
 
-bool SwapWalk::Run() {
+bool SortedWalk::Run() {
   // The stretches are the intervals of the common-prefix lengths of neighbours in sorted order,
   // found with a stack in one pass: a stretch ends where a neighbour shares fewer bytes.
   const std::size_t n = sorted_.size();
@@ -200,14 +227,14 @@ bool SwapWalk::Run() {
 
 }  // namespace
 
-bool FindSwapsWithinAnagrams(const DistinctNumbers& numbers, const NumberHash& hash,
-                             std::span<std::uint32_t> ids, std::size_t length, SearchPauses& pauses,
-                             DistinctPairs& pairs) {
+bool FindPairsBySortedWalk(const DistinctNumbers& numbers, const NumberHash& hash,
+                           std::span<std::uint32_t> ids, std::size_t length, Difference difference,
+                           SearchPauses& pauses, DistinctPairs& pairs) {
   std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
     return numbers[a].number < numbers[b].number;
   });
   if (!pauses.Advance(ids.size())) return false;
-  return SwapWalk(numbers, hash, ids, length, pauses, pairs).Run();
+  return SortedWalk(numbers, hash, ids, length, difference, pauses, pairs).Run();
 }
 
 }  // namespace orbisk
