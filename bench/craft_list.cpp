@@ -3,6 +3,8 @@
 //        craft_list flood-shape BASE OUTPUT  random numbers of the same lengths
 //        craft_list anagrams OUTPUT          10,000 close anagrams of one 448-digit number
 //        craft_list anagrams-shape OUTPUT    10,000 random 448-digit numbers
+//        craft_list copies OUTPUT            3,000 close copies of one 3,000-digit number
+//        craft_list copies-shape OUTPUT      3,000 random 3,000-digit numbers
 // BASE is decimal or 0x-prefixed hexadecimal; "old" is the base the index used to have.
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +16,13 @@ namespace {
 
 constexpr std::size_t kAnagrams = 10'000;
 constexpr std::size_t kAnagramLength = 448;
+constexpr std::size_t kCopies = 3'000;
+constexpr std::size_t kCopyLength = 3'000;
 
 int Usage() {
   std::fprintf(stderr,
                "usage: craft_list flood|flood-shape BASE OUTPUT\n"
-               "       craft_list anagrams|anagrams-shape OUTPUT\n");
+               "       craft_list anagrams|anagrams-shape|copies|copies-shape OUTPUT\n");
   return 2;
 }
 
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
   } else if ((kind == "anagrams" || kind == "anagrams-shape") && argc == 3) {
     numbers = CloseAnagrams(kAnagrams, kAnagramLength);
     if (kind == "anagrams-shape") numbers = ShapeAlike(numbers);
+  } else if ((kind == "copies" || kind == "copies-shape") && argc == 3) {
+    numbers = CloseCopies(kCopies, kCopyLength);
+    if (kind == "copies-shape") numbers = ShapeAlike(numbers);
   } else {
     return Usage();
   }

@@ -61,6 +61,24 @@ inline Numbers CloseAnagrams(std::size_t count, std::size_t length) {
   return numbers;
 }
 
+// `count` close copies of one random number of `length` digits: the number itself and copies of
+// it with one or two of its last hundred digits changed, in a random order.
+inline Numbers CloseCopies(std::size_t count, std::size_t length) {
+  std::mt19937_64 random(count * length);
+  const std::string base = RandomDigits(random, length);
+  Numbers numbers = {base};
+  while (numbers.size() < count) {
+    std::string number = base;
+    for (std::size_t changes = 1 + random() % 2; changes > 0; --changes) {
+      number[length - 1 - random() % std::min<std::size_t>(100, length - 1)] =
+          static_cast<char>('0' + random() % 10);
+    }
+    numbers.push_back(number);
+  }
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  return numbers;
+}
+
 // Writes `numbers` as a list file, each with a short tail and CR LF. False when it cannot.
 inline bool WriteList(const std::string& path, const Numbers& numbers) {
   std::FILE* out = std::fopen(path.c_str(), "wb");

@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
   LoadedList flood_alike(ShapeAlike(flood), "flood-shape");
   LoadedList anagrams(CloseAnagrams(10'000, 448), "anagrams");
   LoadedList anagrams_alike(ShapeAlike(CloseAnagrams(10'000, 448)), "anagrams-shape");
+  LoadedList copies(CloseCopies(3'000, 3'000), "copies");
+  LoadedList copies_alike(ShapeAlike(CloseCopies(3'000, 3'000)), "copies-shape");
   const std::string flood_name =
       "8,192 numbers sharing a hash, " + std::to_string(flood[0].size()) + " digits";
 
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
   }
   Compare("10,000 close anagrams, 448 digits", anagrams, anagrams_alike, 2, std::nullopt, runs,
           limit);
+  Compare("3,000 close copies, 3,000 digits", copies, copies_alike, 0, std::nullopt, runs, limit);
   for (int variant = 0; variant < 3; ++variant) {
     Compare(flood_name.c_str(), flood_list, flood_alike, variant, kOldHashBase, runs, limit);
   }

@@ -19,7 +19,7 @@ list="$work/list-1000000.txt"
 for kind in flood flood-shape; do
   [ -f "$work/$kind.txt" ] || "$build/bench/craft_list" "$kind" old "$work/$kind.txt"
 done
-for kind in anagrams anagrams-shape; do
+for kind in anagrams anagrams-shape copies copies-shape; do
   [ -f "$work/$kind.txt" ] || "$build/bench/craft_list" "$kind" "$work/$kind.txt"
 done
 
@@ -68,8 +68,10 @@ echo
 echo "## Crafted lists against random lists of their shape"
 echo
 echo "flood: 8,192 numbers sharing one hash under the base the index used to have (bench/craft_list);"
-echo "anagrams: 10,000 close anagrams of one 448-digit number; each against random numbers of the"
-echo "same lengths. Seconds: medians of $runs alternating whole runs; instructions: the search alone."
+echo "anagrams: 10,000 close anagrams of one 448-digit number; copies: 3,000 copies of one"
+echo "3,000-digit number, one or two of the last hundred digits changed; each against random numbers"
+echo "of the same lengths. Seconds: medians of $runs alternating whole runs; instructions: the search"
+echo "alone."
 echo
 echo "| list | rule | status | crafted s | shape-alike s | ratio | crafted instr. | shape-alike instr. | ratio |${old_cli:+ before: crafted s | shape-alike s | ratio |}"
 echo "|---|---|---|---|---|---|---|---|---|${old_cli:+---|---|---|}"
@@ -111,4 +113,5 @@ flood 0
 flood 1
 flood 2
 anagrams 2
+copies 0
 LISTS
