@@ -15,7 +15,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	./$(BUILD)/ui/orbisk
+	./$(BUILD)/qt/orbisk
 
 clean:
 	rm -rf $(BUILD)
@@ -43,7 +43,7 @@ test-asan: deps
 TSAN_TESTS = engine_tests cli_tests run_cases_tests
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_TSAN=ON \
-	  -DORBISK_BUILD_UI=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	  -DORBISK_BUILD_QT=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
 	  -R "^($$(echo $(TSAN_TESTS) | tr ' ' '|'))$$"
@@ -77,7 +77,7 @@ WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix WINEDEBUG=-all DIS
 test-windows: deps
 	bash scripts/install-deps.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_UI=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_QT=OFF \
 	  -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init >/dev/null 2>&1

@@ -14,8 +14,12 @@ void MainForm::Button1Click() {
   in_run_ = true;
   const RunOutcome outcome = RunSearch(run_state_, settings, sink);
   in_run_ = false;
-  // The run has freed the window already; the report comes after, so it never holds a run up.
-  if (outcome.end == RunEnd::Failed) view_.ShowMessage(outcome.message);
+  // The run has freed the window already; the report comes after, so it never holds a run up. The
+  // status bar no longer reads as if the run went well; the message box says the rest.
+  if (outcome.end == RunEnd::Failed) {
+    SetText(Control::StatusBar1, FailureStatusText(outcome.error));
+    view_.ShowMessage(outcome.message);
+  }
   if (close_requested_) view_.EndProgram();
 }
 

@@ -8,6 +8,7 @@
 #include "file_bytes.h"
 #include "main_layout.h"
 #include "recording_view.h"
+#include "run_search.h"
 
 namespace orbisk::window::testing {
 namespace {
@@ -265,14 +266,19 @@ TEST_F(RunRules, ErrorIsShownAfterTheWindowIsFreed) {
   w.form.RadioChecked(C::RadioButton4);
   w.form.State().ResultDir = dir / "absent" / "folder";
   bool freed_before_message = false;
+  std::string status_at_message;
   w.view.on_message = [&] {
     freed_before_message = w.view.Of(C::Button1).enabled && !RunVisible() &&
                            w.view.Of(C::N1).enabled && !w.form.State().Running;
+    status_at_message = w.view.Of(C::StatusBar1).text;
   };
   w.form.Clicked(C::Button1);
   ASSERT_EQ(w.view.messages.size(), 1u);
   EXPECT_NE(w.view.messages[0].find("good.txt"), std::string::npos) << w.view.messages[0];
   EXPECT_TRUE(freed_before_message);
+  // The scan had set "Найдено 2 номеров" before good.txt failed: the status bar must not read as
+  // if the run went well.
+  EXPECT_EQ(status_at_message, "Ошибка файла: результат не записан");
 }
 
 TEST_F(RunRules, ConversionErrorIsShownWithTheErrorsMessage) {
@@ -281,6 +287,7 @@ TEST_F(RunRules, ConversionErrorIsShownWithTheErrorsMessage) {
   w.Choose(C::ComboBox2, 1);
   w.form.Clicked(C::Button1);
   EXPECT_EQ(w.view.messages, (std::vector<std::string>{"'a' is not a valid integer value"}));
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, FailureStatusText(RunError::Conversion));
   EXPECT_FALSE(ResultExists("good.txt"));
 }
 

@@ -1,9 +1,9 @@
-// The look of both windows, chosen for a layout drawn in pixels at 96 DPI.
+// The look of the Qt windows, chosen for a layout drawn in pixels at 96 DPI.
 #pragma once
 
 #include <QFont>
 
-namespace orbisk::ui {
+namespace orbisk::qt {
 
 // Liberation Sans (or a font of the same widths) at 11 pixels, the classic 8-point UI size: sized
 // in pixels so the captions keep their fit whatever the screen's DPI, with Qt's high-DPI scaling
@@ -15,4 +15,4 @@ QFont WindowFont();
 // the windows.
 void UseWindowStyle();
 
-}  // namespace orbisk::ui
+}  // namespace orbisk::qt

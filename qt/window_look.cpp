@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 
-namespace orbisk::ui {
+namespace orbisk::qt {
 
 QFont WindowFont() {
   QFont font;
@@ -22,4 +22,4 @@ void UseWindowStyle() {
   }
 }
 
-}  // namespace orbisk::ui
+}  // namespace orbisk::qt

@@ -1,7 +1,7 @@
-// The program icon from its two PNGs (ui/resources/make_icon.py draws them).
+// The program icon from its two PNGs (resources/make_icon.py draws them).
 #include "program_icon.h"
 
-namespace orbisk::ui {
+namespace orbisk::qt {
 
 QIcon ProgramIcon() {
   QIcon icon;
@@ -10,4 +10,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace orbisk::ui
+}  // namespace orbisk::qt

@@ -3,9 +3,9 @@
 
 #include <QIcon>
 
-namespace orbisk::ui {
+namespace orbisk::qt {
 
 // Both sizes, from the resources built into the program.
 QIcon ProgramIcon();
 
-}  // namespace orbisk::ui
+}  // namespace orbisk::qt

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 
-namespace orbisk::ui {
+namespace orbisk::qt {
 
 // Created hidden at start; shown modally and closed with OK, as often as the user likes, with the
 // same content each time.
@@ -17,17 +18,8 @@ class TForm2 : public QDialog {
   explicit TForm2(QWidget* parent = nullptr);
 
   QLabel* Image1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label9 = nullptr;
+  std::vector<QLabel*> Labels;  // in the order of the About layout, Label1 first
   QPushButton* Button1 = nullptr;
 };
 
-}  // namespace orbisk::ui
+}  // namespace orbisk::qt

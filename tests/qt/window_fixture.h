@@ -1,31 +1,28 @@
-// A main window for one test: shown offscreen, with its result files and list files in a temporary
+// A Qt main window for one test: shown offscreen, its program file and list files in a temporary
 // folder, and a hook that acts from inside a run.
 #pragma once
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMenu>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "about_window.h"
 #include "main_window.h"
 
-namespace orbisk::ui::testing {
+namespace orbisk::qt::testing {
+
+using window::Control;
 
 class WindowFixture {
  public:
-  WindowFixture() : about(&form) {
+  WindowFixture() : form(dir.filePath(QStringLiteral("orbisk")).toStdU16String()), about(&form) {
     form.SetAboutWindow(&about);
-    form.State().ResultDir = QFile::encodeName(dir.path()).toStdString();
     form.show();
     form.activateWindow();
   }
@@ -35,14 +32,19 @@ class WindowFixture {
     const QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(lines);
-    form.Edit2->setText(path);
+    form.Form().ListFileGiven(path.toStdU16String());
     return path;
   }
 
-  QString ResultFile(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString ResultFile(const char* name) const {
+    return dir.filePath(QStringLiteral("Result/") + QString::fromLatin1(name));
+  }
 
-  // The widget named `name` in the main window.
-  QWidget* Control(const QString& name) const { return form.findChild<QWidget*>(name); }
+  QWidget* Control(window::Control control) const { return form.Widget(control); }
+  template <class T>
+  T* As(window::Control control) const {
+    return qobject_cast<T*>(form.Widget(control));
+  }
 
   QTemporaryDir dir;
   TForm1 form;
@@ -50,7 +52,7 @@ class WindowFixture {
 };
 
 // Checks a radio button with a real click on its indicator, where a click lands on any style.
-inline void ClickRadio(QAbstractButton* radio) {
+inline void ClickRadio(QWidget* radio) {
   QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
 }
 
@@ -93,4 +95,4 @@ inline QByteArray MirrorList(int mirrors, int others) {
   return lines;
 }
 
-}  // namespace orbisk::ui::testing
+}  // namespace orbisk::qt::testing
