@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program icon, an orb of digits ringed by petals, as orbisk-32.png and orbisk-16.png.
+"""Draws the program icon, an orb of digits ringed by petals, as orbisk-32.png and orbisk-16.png
+(the Qt window) and orbisk.ico with 16, 32, 48 and 64 pixel images (the Win32 window).
 
 Standard library only: shapes are supersampled for smooth edges, the digits come from a 3 x 5
 pixel font so that they stay crisp at both sizes. Run from this folder to regenerate the PNGs.
@@ -106,6 +107,30 @@ def write_png(path, pixels):
         f.write(chunk(b"IEND", b""))
 
 
+def write_ico(path, images):
+    """An .ico of 32-bit images with alpha, each stored as a bottom-up DIB and its AND mask."""
+    entries = bytearray()
+    bodies = bytearray()
+    offset = 6 + 16 * len(images)
+    for pixels in images:
+        size = len(pixels)
+        mask_row = ((size + 31) // 32) * 4
+        body = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+        for row in reversed(pixels):
+            for r, g, b, a in row:
+                body += bytes([round(b), round(g), round(r), round(a * 255)])
+        body += bytes(mask_row * size)  # the alpha channel decides; the mask shows everything
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
+        bodies += body
+        offset += len(body)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(images)))
+        f.write(entries)
+        f.write(bodies)
+
+
 if __name__ == "__main__":
     write_png("orbisk-32.png", draw(32, 10.5, 3.7, 12.0, "72", 2))
     write_png("orbisk-16.png", draw(16, 5.6, 1.9, 6.0, "72", 1))
+    write_ico("orbisk.ico", [draw(16, 5.6, 1.9, 6.0, "72", 1), draw(32, 10.5, 3.7, 12.0, "72", 2),
+                             draw(48, 15.75, 5.55, 18.0, "72", 3), draw(64, 21.0, 7.4, 24.0, "72", 4)])
