@@ -1,6 +1,7 @@
 // The main window's creation, its window procedure and program-level duties (showing, ending).
 #include "main_window.h"
 
+#include "accessible_names.h"
 #include "dpi.h"
 #include "panel.h"
 #include "wide_text.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(HINSTANCE instance, Options options)
   createControls();
   placeControls();
   DragAcceptFiles(hwnd_, TRUE);
+  NameControls(handles_);
   about_ = std::make_unique<AboutWindow>(instance, hwnd_);
   form_->FormCreate();
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ std::string MirrorList(int mirrors, int others) {
 class Win32Window : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the accessibility services
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES |
                                                            ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
@@ -360,6 +362,65 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
     EXPECT_EQ(version, "Версия 2.0");
     EXPECT_NE(IsWindowEnabled(window_->Handle()), FALSE);
     EXPECT_EQ(GetWindowLongW(window_->About().Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  }
+}
+
+// The name a screen reader is given for a control, as the system's accessibility layer answers.
+std::wstring SpokenName(HWND control) {
+  // Looked up at run time: oleacc's import library and uuid's both define IID_IAccessible.
+  using FromWindow = HRESULT WINAPI(HWND, DWORD, REFIID, void**);
+  static auto* const from_window = reinterpret_cast<FromWindow*>(reinterpret_cast<void*>(
+      GetProcAddress(LoadLibraryW(L"oleacc.dll"), "AccessibleObjectFromWindow")));
+  IAccessible* accessible = nullptr;
+  if (from_window == nullptr ||
+      from_window(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                  reinterpret_cast<void**>(&accessible)) != S_OK) {
+    return L"<no accessible object>";
+  }
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR spoken = nullptr;
+  accessible->get_accName(self, &spoken);
+  std::wstring name = spoken != nullptr ? spoken : L"";
+  SysFreeString(spoken);
+  accessible->Release();
+  return name;
+}
+
+// Whether the system honours names set through Dynamic Annotation (Windows does, Wine does not).
+bool AnnotationWorks(HWND parent) {
+  HWND probe =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+  IAccPropServices* services = nullptr;
+  bool works = false;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                             L"probe");
+    works = SpokenName(probe) == L"probe";
+    services->Release();
+  }
+  DestroyWindow(probe);
+  return works;
+}
+
+// Edits after a label are named by it, wherever they run.
+TEST_F(Win32Window, RangeFieldsAreSpokenByTheirLabels) {
+  EXPECT_EQ(SpokenName(H(C::Edit3)), L"Укажите диапазон: начало");
+  EXPECT_EQ(SpokenName(H(C::Edit4)), L"конец");
+}
+
+// The controls without a caption or label get the names the layout gives them.
+TEST_F(Win32Window, ControlsWithoutCaptionsHaveSpokenNames) {
+  if (!AnnotationWorks(window_->Handle())) {
+    GTEST_SKIP() << "this system ignores Dynamic Annotation (Wine): the names reach only Windows";
+  }
+  const std::pair<C, std::wstring> names[] = {
+      {C::Edit2, L"Файл списка"}, {C::ComboBox6, L"Маска"},     {C::ComboBox7, L"Комбинация"},
+      {C::ComboBox2, L"Зеркала"}, {C::ListView1, L"Результат"}, {C::Button3, L"Выбрать файл"}};
+  for (const auto& [control, name] : names) {
+    EXPECT_EQ(SpokenName(H(control)), name) << window::DesignerName(control);
   }
 }
 
