@@ -7,7 +7,7 @@
 #   format clang-format, for `make format` and `make check-format`
 #   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources, 64-bit Wine and
 #            Xvfb (the Win32 window's tests draw on a private display), for `make test-windows`
-#   shots  ImageMagick's import, for screenshots of a window on an Xvfb display
+#   shots  ImageMagick, xdotool and Xvfb, for scripts/screenshots.sh
 set -euo pipefail
 
 packages=()
@@ -27,7 +27,7 @@ for group in "${@:-build}"; do
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
       packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb) ;;
     shots)
-      packages+=(imagemagick xvfb) ;;
+      packages+=(imagemagick xdotool xvfb) ;;
     *)
       echo "unknown group: $group" >&2
       exit 2 ;;

@@ -38,8 +38,8 @@ AboutWindow::AboutWindow(HINSTANCE instance, HWND owner) : instance_(instance), 
                           0, 0, 0, 0, hwnd_, nullptr, instance, nullptr);
   for (const window::AboutLabel& label : window::AboutLabels()) {
     labels_.push_back(CreateWindowExW(0, L"STATIC", Wide(label.text).c_str(),
-                                      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                                      hwnd_, nullptr, instance, nullptr));
+                                      WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0,
+                                      0, 0, hwnd_, nullptr, instance, nullptr));
   }
   ok_ = CreateWindowExW(0, L"BUTTON", Wide(window::kAboutOkCaption).c_str(),
                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, hwnd_,
@@ -66,13 +66,14 @@ void AboutWindow::place(UINT dpi) {
   HGDIOBJ old = SelectObject(dc, font_);
   const auto labels = window::AboutLabels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    // A label is as wide and high as its text needs.
+    // A label is as wide and high as its text needs, with a little room: glyphs may reach past
+    // the width the text is measured at.
     const std::wstring text = Wide(labels[i].text);
     SIZE extent = {};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    MoveWindow(labels_[i], Scale(labels[i].left, dpi), Scale(labels[i].top, dpi), extent.cx,
-               extent.cy, FALSE);
+    MoveWindow(labels_[i], Scale(labels[i].left, dpi), Scale(labels[i].top, dpi),
+               extent.cx + Scale(3, dpi), extent.cy, FALSE);
   }
   SelectObject(dc, old);
   ReleaseDC(hwnd_, dc);
@@ -122,6 +123,12 @@ LRESULT CALLBACK AboutWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, 
     return 0;
   }
   if (message == WM_CLOSE) return 0;
+  // The credits stand closer than a line apart: each label draws its text on what lies beneath,
+  // so that none covers the one above it.
+  if (message == WM_CTLCOLORSTATIC) {
+    SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+  }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 

@@ -49,7 +49,8 @@ NativeKind NativeKindOf(const ControlLayout& row) {
     case Kind::Label:
       // A label as high as an edit beside it shows its text on the edit's line.
       return {WC_STATICW,
-              DWORD{SS_LEFT | SS_NOPREFIX} | (row.place.height > 13 ? DWORD{SS_CENTERIMAGE} : 0),
+              DWORD{SS_LEFTNOWORDWRAP | SS_NOPREFIX} |
+                  (row.place.height > 13 ? DWORD{SS_CENTERIMAGE} : 0),
               0};
     case Kind::ProgressBar:
       return {PROGRESS_CLASSW, 0, 0};

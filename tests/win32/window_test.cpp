@@ -321,6 +321,7 @@ TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
       needed += indicator;
     }
     if (row.kind == window::Kind::Button || row.kind == window::Kind::GroupBox) needed += 8;
+    if (row.kind == window::Kind::Label) needed += 3;  // glyphs reach past the measured width
     EXPECT_LE(needed, rect.right - rect.left) << window::DesignerName(row.id);
   }
   RECT column;
@@ -344,6 +345,7 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
   for (int time = 0; time < 2; ++time) {
     bool shown = false;
     bool owner_locked = false;
+    bool labels_inside = true;
     std::string version;
     Every10Ms press_ok([&] {
       HWND about = window_->About().Handle();
@@ -351,6 +353,14 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
       shown = true;
       owner_locked = IsWindowEnabled(window_->Handle()) == FALSE;
       version = TextOf(window_->About().Labels().at(1));
+      RECT client;
+      GetClientRect(about, &client);
+      for (HWND label : window_->About().Labels()) {
+        RECT place;
+        GetWindowRect(label, &place);
+        MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&place), 2);
+        labels_inside = labels_inside && place.right <= client.right;
+      }
       PostMessageW(window_->About().OkButton(), BM_CLICK, 0, 0);
       return true;
     });
@@ -360,6 +370,7 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(owner_locked);
     EXPECT_EQ(version, "Версия 2.0");
+    EXPECT_TRUE(labels_inside);
     EXPECT_NE(IsWindowEnabled(window_->Handle()), FALSE);
     EXPECT_EQ(GetWindowLongW(window_->About().Handle(), GWL_STYLE) & WS_SYSMENU, 0);
   }
