@@ -21,11 +21,6 @@ void NameControls(const std::array<HWND, window::kControlCount>& handles) {
     const std::wstring name = Wide(row.spoken);
     services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                              PROPID_ACC_NAME, name.c_str());
-    // A text box's edit line is what takes the focus, and what a screen reader announces.
-    if (HWND edit = FindWindowExW(control, nullptr, L"Edit", nullptr)) {
-      services->SetHwndPropStr(edit, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               PROPID_ACC_NAME, name.c_str());
-    }
   }
   services->Release();
 }

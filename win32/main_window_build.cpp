@@ -45,7 +45,9 @@ NativeKind NativeKindOf(const ControlLayout& row) {
     case Kind::DropDown:
       return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | kFocus, 0};
     case Kind::TextBox:
-      return {WC_COMBOBOXW, CBS_SIMPLE | CBS_AUTOHSCROLL | kFocus, 0};
+      // A simple-style combo box without items is its edit line alone: an edit, which keeps the
+      // line at any DPI where the combo box would show a strip of its empty list under it.
+      return {WC_EDITW, ES_AUTOHSCROLL | kFocus, WS_EX_CLIENTEDGE};
     case Kind::Label:
       // A label as high as an edit beside it shows its text on the edit's line.
       return {WC_STATICW,

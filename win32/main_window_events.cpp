@@ -70,10 +70,8 @@ void MainWindow::onCommand(int id, int code, HWND control) {
         form_->ItemChosen(source, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
       }
       break;
-    case Kind::TextBox:
-      if (code == CBN_EDITCHANGE) form_->TextTyped(source, Utf8(TextOf(control)));
-      break;
     case Kind::Edit:
+    case Kind::TextBox:
       if (code == EN_CHANGE) form_->TextTyped(source, Utf8(TextOf(control)));
       break;
     case Kind::MenuItem:

@@ -79,10 +79,12 @@ constexpr ControlLayout kLayout[] = {
      {104, 56, 57, 17},
      CaptionOf(Category::Mask),
      ""},
+    // 8 pixels wider than drawn at first, up to its variant's width: its caption stays whole in
+    // the UI fonts of 144 DPI too.
     {C::RadioButton9,
      K::RadioButton,
      C::GroupBox2,
-     {200, 56, 81, 17},
+     {200, 56, 89, 17},
      CaptionOf(Category::Combination),
      ""},
     {C::ComboBox1,
@@ -136,7 +138,7 @@ constexpr ControlLayout kLayout[] = {
     {C::Button3, K::Button, C::Panel2, {432, 1, 33, 21}, "...", "Выбрать файл"},
     {C::Panel4, K::Panel, C::GroupBox3, {2, 15, 475, 28}, "", "", false, true},
     // The range labels are as high as the edits beside them, their text centred on the same line.
-    {C::Label3, K::Label, C::Panel4, {64, 1, 140, 21}, "Укажите диапазон: начало", ""},
+    {C::Label3, K::Label, C::Panel4, {64, 1, 143, 21}, "Укажите диапазон: начало", ""},
     {C::Edit3,
      K::Edit,
      C::Panel4,

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "file_bytes.h"
 #include "main_window.h"
 #include "process_runner.h"
+#include "version.h"
 #include "window_driver.h"
 
 namespace orbisk::win32::testing {
@@ -113,6 +116,28 @@ TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItsel
   EXPECT_EQ(code, 0u);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+}
+
+// The version a user reads in the file's properties is the project's, and the program file
+// carries its icon.
+TEST(OrbiskExe, CarriesTheProjectVersionAndTheIcon) {
+  const std::filesystem::path program = ORBISK_EXE;
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+  wchar_t* version = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                             reinterpret_cast<void**>(&version), &length));
+  EXPECT_EQ(Utf8(version), std::string(window::kVersion));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                std::to_string(LOWORD(fixed->dwFileVersionMS)),
+            std::string(window::kVersion));
+  EXPECT_EQ(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine on a private X display (an Xvfb of its own) and in the given
-# Wine prefix, made on first use; ends both afterwards. usage: run_on_display.sh PREFIX PROGRAM...
+# Wine prefix, made on first use (with the screen's DPI, 96 unless given); ends both afterwards.
+# usage: run_on_display.sh [--dpi N] PREFIX PROGRAM...
 set -euo pipefail
+dpi=96
+if [ "$1" = --dpi ]; then
+  dpi=$2
+  shift 2
+fi
 prefix=$1
 shift
 
@@ -29,5 +35,6 @@ if [ ! -f "$prefix/system.reg" ]; then
   # No window manager runs here: windows unmanaged by one are hidden at once, where Wine would
   # otherwise wait for one to answer each time a window goes.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 fi
 wine "$@"

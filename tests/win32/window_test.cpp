@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <shlobj.h>
 
 #include <memory>
 #include <string>
@@ -124,6 +125,38 @@ TEST_F(Win32Window, ListGivenAsArgumentShowsInTheFileField) {
   Click(C::RadioButton4);
   RunAndWait();
   EXPECT_EQ(ReadBytes(ResultDir() / "good.txt"), "45654;q\r\n");
+}
+
+// A file dropped from Explorer arrives as WM_DROPFILES with the names in UTF-16.
+TEST_F(Win32Window, DroppedFileBecomesTheListFile) {
+  const auto file = ProgramDir() / u8"брошенный список.txt";
+  const std::wstring name = file.wstring();
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::copy(name.begin(), name.end(), reinterpret_cast<wchar_t*>(files + 1));
+  GlobalUnlock(drop);
+  SendMessageW(window_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  EXPECT_EQ(TextOf(H(C::Edit2)), Utf8(name));
+  EXPECT_EQ(window_->Form().ListFile(), file);
+}
+
+// F10 reaches the main menu the way Windows gives it to every program.
+TEST_F(Win32Window, F10OpensTheMainMenu) {
+  bool in_menu = false;
+  Every10Ms look_and_close([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    in_menu = (info.flags & GUI_INMENUMODE) != 0;
+    EndMenu();
+    return true;
+  });
+  PostMessageW(window_->Handle(), WM_SYSKEYDOWN, VK_F10, 0);
+  PostMessageW(window_->Handle(), WM_SYSKEYUP, VK_F10, 0xC0000000);
+  ASSERT_TRUE(PumpUntil([&] { return look_and_close.Done(); }, 5));
+  EXPECT_TRUE(in_menu);
 }
 
 // The lock reaches every control while the run processes messages, and a Stop posted to the
@@ -264,7 +297,7 @@ TEST_F(Win32Window, ControlsMatchTheRulesAfterModeAndCategorySwitches) {
     ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(radio).checked; }, 5))
         << window::DesignerName(radio);
   }
-  Type(FindWindowExW(H(C::ComboBox7), nullptr, L"Edit", nullptr), L"7Ж");
+  Type(H(C::ComboBox7), L"7Ж");
   ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(C::ComboBox7).text == "7Ж"; }, 5));
   EXPECT_EQ(window_->Form().ReadRunSettings().Combination, "7\xC6");
   EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
@@ -304,9 +337,8 @@ TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
     if (control == nullptr || !captioned) continue;
     RECT rect;
     GetWindowRect(control, &rect);
-    EXPECT_EQ(rect.right - rect.left,
-              MulDiv(row.place.left + row.place.width, static_cast<int>(dpi), 96) -
-                  MulDiv(row.place.left, static_cast<int>(dpi), 96))
+    // Edges are scaled where the control lies in its parent window: a pixel either way.
+    EXPECT_NEAR(rect.right - rect.left, MulDiv(row.place.width, static_cast<int>(dpi), 96), 1)
         << window::DesignerName(row.id);
     const std::wstring text = Wide(TextOf(control));
     HDC dc = GetDC(control);
