@@ -85,6 +85,7 @@ class MainWindow : public window::WindowView {
   void onDpiChanged(UINT dpi, const RECT& suggested);
   void onDrop(HDROP drop);
   void onClose();
+  void keepFocus();
 
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;

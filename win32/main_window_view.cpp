@@ -52,13 +52,22 @@ void MainWindow::SetEnabled(Control control, bool enabled) {
     default:
       break;
   }
-  HWND handle = Handle(control);
-  // A control that loses the keyboard focus by being disabled hands it to Stop while a run goes
-  // on, so that Escape and Space still reach it.
-  const bool had_focus = GetFocus() == handle;
-  EnableWindow(handle, enabled);
-  if (!enabled && had_focus && IsWindowVisible(Handle(Control::Button2))) {
-    SetFocus(Handle(Control::Button2));
+  EnableWindow(Handle(control), enabled);
+  keepFocus();
+}
+
+void MainWindow::keepFocus() {
+  // A control that is disabled or hidden loses the keyboard focus; the focus goes to Stop while a
+  // run goes on and to Start after it, so that the keys keep reaching the window.
+  if (GetActiveWindow() != hwnd_) return;
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsWindowEnabled(focus) && IsWindowVisible(focus)) return;
+  for (Control button : {Control::Button2, Control::Button1}) {
+    HWND handle = Handle(button);
+    if (IsWindowEnabled(handle) && IsWindowVisible(handle)) {
+      SetFocus(handle);
+      return;
+    }
   }
 }
 
@@ -74,11 +83,8 @@ void MainWindow::SetVisible(Control control, bool visible) {
       kind == Kind::MenuItem || kind == Kind::Separator || kind == Kind::PopupMenu) {
     return;
   }
-  HWND handle = Handle(control);
-  const bool focus_inside = IsChild(handle, GetFocus());
-  ShowWindow(handle, visible ? SW_SHOWNA : SW_HIDE);
-  // Hiding the progress panel gives the focus back to Start.
-  if (!visible && focus_inside) SetFocus(Handle(Control::Button1));
+  ShowWindow(Handle(control), visible ? SW_SHOWNA : SW_HIDE);
+  keepFocus();
 }
 
 void MainWindow::SetText(Control control, std::string_view text) {
@@ -182,8 +188,9 @@ void MainWindow::ShowAbout() {
   about_->ShowModal();
 }
 
+// Posted: the request may come from inside a click, whose button must outlive its handler.
 void MainWindow::EndProgram() {
-  DestroyWindow(hwnd_);
+  PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 }  // namespace orbisk::win32

@@ -192,6 +192,24 @@ TEST_F(Win32Window, EscapeStopsARun) {
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
 }
 
+// Closing the window during a run ends the program only once the run has ended.
+TEST_F(Win32Window, ClosingDuringARunEndsAfterIt) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  HWND main = window_->Handle();
+  bool open_after_close = false;
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text != L"Поиск") return;
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    open_after_close = IsWindow(main) && IsWindowVisible(main);
+  });
+  SendMessageW(H(C::Button1), BM_CLICK, 0, 0);
+  EXPECT_TRUE(open_after_close);
+  EXPECT_EQ(ReadBytes(ResultDir() / "good.txt"), MirrorList(250, 0))
+      << "the run went on to its end";
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(main); }, 5));
+}
+
 TEST_F(Win32Window, EnterStartsARun) {
   UseList(MirrorList(3, 1));
   Click(C::RadioButton4);
