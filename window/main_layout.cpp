@@ -12,13 +12,15 @@ namespace {
 using C = Control;
 using K = Kind;
 
-// The radio of a category is captioned as the category table says, and its variant control is a
-// drop-down of the table's items or a text box for typed text.
-constexpr std::string_view CaptionOf(Category category) {
-  return CategoryOf(category).caption;
+// A category's radio is captioned as the category table says; its variant control is a drop-down
+// of the table's items, or a text box for typed text, and is spoken by the category's caption.
+constexpr ControlLayout CategoryRadio(Control id, Category category, Place place,
+                                      bool checked = false) {
+  return {id, K::RadioButton, C::GroupBox2, place, CategoryOf(category).caption, "", checked};
 }
-constexpr Kind VariantKind(Category category) {
-  return CategoryOf(category).takes_typed_text ? K::TextBox : K::DropDown;
+constexpr ControlLayout VariantControl(Control id, Category category, Place place) {
+  const Kind kind = CategoryOf(category).takes_typed_text ? K::TextBox : K::DropDown;
+  return {id, kind, C::GroupBox2, place, "", CategoryOf(category).caption};
 }
 
 constexpr ControlLayout kLayout[] = {
@@ -42,93 +44,22 @@ constexpr ControlLayout kLayout[] = {
     {C::RadioButton10, K::RadioButton, C::GroupBox5, {8, 12, 57, 17}, "Normal", ""},
     {C::RadioButton11, K::RadioButton, C::GroupBox5, {8, 28, 41, 17}, "Fast", "", true},
     {C::GroupBox2, K::GroupBox, C::Panel1, {89, 0, 390, 100}, " Настройки ", ""},
-    {C::RadioButton3,
-     K::RadioButton,
-     C::GroupBox2,
-     {8, 16, 49, 17},
-     CaptionOf(Category::Pairs),
-     "",
-     true},
-    {C::RadioButton4,
-     K::RadioButton,
-     C::GroupBox2,
-     {104, 16, 65, 17},
-     CaptionOf(Category::Mirrors),
-     ""},
-    {C::RadioButton5,
-     K::RadioButton,
-     C::GroupBox2,
-     {200, 16, 65, 17},
-     CaptionOf(Category::Ladders),
-     ""},
-    {C::RadioButton6,
-     K::RadioButton,
-     C::GroupBox2,
-     {296, 16, 73, 17},
-     CaptionOf(Category::Variety),
-     ""},
-    {C::RadioButton7,
-     K::RadioButton,
-     C::GroupBox2,
-     {8, 56, 65, 17},
-     CaptionOf(Category::Repeats),
-     ""},
-    {C::RadioButton8,
-     K::RadioButton,
-     C::GroupBox2,
-     {104, 56, 57, 17},
-     CaptionOf(Category::Mask),
-     ""},
+    CategoryRadio(C::RadioButton3, Category::Pairs, {8, 16, 49, 17}, true),
+    CategoryRadio(C::RadioButton4, Category::Mirrors, {104, 16, 65, 17}),
+    CategoryRadio(C::RadioButton5, Category::Ladders, {200, 16, 65, 17}),
+    CategoryRadio(C::RadioButton6, Category::Variety, {296, 16, 73, 17}),
+    CategoryRadio(C::RadioButton7, Category::Repeats, {8, 56, 65, 17}),
+    CategoryRadio(C::RadioButton8, Category::Mask, {104, 56, 57, 17}),
     // 8 pixels wider than drawn at first, up to its variant's width: its caption stays whole in
     // the UI fonts of 144 DPI too.
-    {C::RadioButton9,
-     K::RadioButton,
-     C::GroupBox2,
-     {200, 56, 89, 17},
-     CaptionOf(Category::Combination),
-     ""},
-    {C::ComboBox1,
-     VariantKind(Category::Pairs),
-     C::GroupBox2,
-     {8, 32, 89, 21},
-     "",
-     CaptionOf(Category::Pairs)},
-    {C::ComboBox2,
-     VariantKind(Category::Mirrors),
-     C::GroupBox2,
-     {104, 32, 89, 21},
-     "",
-     CaptionOf(Category::Mirrors)},
-    {C::ComboBox3,
-     VariantKind(Category::Ladders),
-     C::GroupBox2,
-     {200, 32, 89, 21},
-     "",
-     CaptionOf(Category::Ladders)},
-    {C::ComboBox4,
-     VariantKind(Category::Variety),
-     C::GroupBox2,
-     {296, 32, 89, 21},
-     "",
-     CaptionOf(Category::Variety)},
-    {C::ComboBox5,
-     VariantKind(Category::Repeats),
-     C::GroupBox2,
-     {8, 72, 89, 21},
-     "",
-     CaptionOf(Category::Repeats)},
-    {C::ComboBox6,
-     VariantKind(Category::Mask),
-     C::GroupBox2,
-     {104, 72, 89, 21},
-     "",
-     CaptionOf(Category::Mask)},
-    {C::ComboBox7,
-     VariantKind(Category::Combination),
-     C::GroupBox2,
-     {200, 72, 89, 21},
-     "",
-     CaptionOf(Category::Combination)},
+    CategoryRadio(C::RadioButton9, Category::Combination, {200, 56, 89, 17}),
+    VariantControl(C::ComboBox1, Category::Pairs, {8, 32, 89, 21}),
+    VariantControl(C::ComboBox2, Category::Mirrors, {104, 32, 89, 21}),
+    VariantControl(C::ComboBox3, Category::Ladders, {200, 32, 89, 21}),
+    VariantControl(C::ComboBox4, Category::Variety, {296, 32, 89, 21}),
+    VariantControl(C::ComboBox5, Category::Repeats, {8, 72, 89, 21}),
+    VariantControl(C::ComboBox6, Category::Mask, {104, 72, 89, 21}),
+    VariantControl(C::ComboBox7, Category::Combination, {200, 72, 89, 21}),
     {C::Button1, K::Button, C::GroupBox2, {296, 72, 89, 21}, "Старт", ""},
 
     {C::GroupBox3, K::GroupBox, C::Form1, {0, 100, 479, 45}, " Input ", ""},
@@ -172,6 +103,20 @@ static_assert(std::size(kLayout) == kControlCount);
 static_assert(std::size(kCategoryRadios) == kCategoryTable.size() &&
                   std::size(kVariantControls) == kCategoryTable.size(),
               "a radio and a variant control for each row of the category table");
+
+// Radio i and variant control i are those of row i of the category table: ComboBox3 is the
+// drop-down of "Лесенки" because the table's third row is ladders.
+constexpr bool CategoriesInTableOrder() {
+  for (std::size_t i = 0; i < std::size(kCategoryRadios); ++i) {
+    const bool text_box = kLayout[Index(kVariantControls[i])].kind == K::TextBox;
+    if (kLayout[Index(kCategoryRadios[i])].caption != kCategoryTable[i].caption ||
+        text_box != kCategoryTable[i].takes_typed_text) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(CategoriesInTableOrder(), "the category controls follow the category table");
 
 constexpr bool RowsFollowTheEnum() {
   for (std::size_t i = 0; i < std::size(kLayout); ++i) {
