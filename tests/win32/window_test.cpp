@@ -18,6 +18,7 @@
 #include "file_bytes.h"
 #include "main_window.h"
 #include "program_file.h"
+#include "run_search.h"
 #include "window_driver.h"
 #include "window_state.h"
 
@@ -240,6 +241,7 @@ TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
   ASSERT_TRUE(PumpUntil([&] { return close_box.Done(); }, 10));
   EXPECT_EQ(message, "'a' is not a valid integer value");
   EXPECT_TRUE(freed_before_box);
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), FailureStatusText(RunError::Conversion));
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
 }
 
