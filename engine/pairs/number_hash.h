@@ -81,7 +81,7 @@ class NumberHash {
   }
 
   // A hash of the bytes of `text` as a multiset: every order of the same bytes gives the same
-  // value. Like the polynomial hashes it lies below kHashModulus, spread evenly.
+  // value. Like the polynomial hashes it has 61 bits, spread evenly.
   std::uint64_t Multiset(std::string_view text) const {
     std::uint64_t hash = 0;
     for (const char c : text) hash += byte_keys_[static_cast<unsigned char>(c)];

@@ -1,8 +1,6 @@
 // Filing the entries each distinct number pairs with, so that entries come out in list order.
 #include "pair_table.h"
 
-#include <algorithm>
-
 namespace orbisk {
 namespace {
 
@@ -83,13 +81,14 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
   }
   ends_.clear();
   ends_.resize(count);
+  // Compacted in place: a stretch moves down over the repeats dropped before it.
   std::uint64_t kept = 0;
-  std::uint32_t* const all = entries_.data();
   for (std::size_t a = 0; a < count; ++a) {
     const std::uint64_t start = next_[a];
     next_[a] = kept;
-    kept = static_cast<std::uint64_t>(
-        std::unique_copy(all + start, all + filing[a].end, all + kept) - all);
+    for (std::uint64_t k = start; k < filing[a].end; ++k) {
+      if (k == start || entries_[k] != entries_[k - 1]) entries_[kept++] = entries_[k];
+    }
     ends_[a] = kept;
   }
   entries_.resize(kept);
