@@ -105,9 +105,9 @@ void ResultFile::Fail(std::string_view what_failed, std::error_code reason) cons
   throw FileError(what_failed, path_, reason);
 }
 
-void PutInPlace(std::initializer_list<ResultFile*> files) {
-  if (files.size() == 0) return;
-  FolderLock lock(FolderOf((*files.begin())->path_));
+void PutInPlace(std::span<ResultFile* const> files) {
+  if (files.empty()) return;
+  FolderLock lock(FolderOf(files.front()->path_));
   // A file made read-only, or a folder put in a file's place, while the run went on: every such
   // refusal is known before anything moves, even where nothing could be taken back.
   for (ResultFile* file : files) {
@@ -124,7 +124,7 @@ void PutInPlace(std::initializer_list<ResultFile*> files) {
       placing.existed =
           std::filesystem::exists(std::filesystem::symlink_status(placing.target, ignored));
       // The last file's failure leaves nothing to take back.
-      if (placing.existed && file != *(files.end() - 1))
+      if (placing.existed && file != files.back())
         placing.kept = KeepUnderSecondName(placing.target);
       if (const auto ec = file->temporary_->MoveOver(placing.target))
         file->Fail("Cannot create file", ec);

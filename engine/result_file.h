@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -33,7 +34,7 @@ class ResultFile {
   void Commit();
 
  private:
-  friend void PutInPlace(std::initializer_list<ResultFile*> files);
+  friend void PutInPlace(std::span<ResultFile* const> files);
 
   void Flush();
   void WriteOut(const char* bytes, std::size_t size);
@@ -49,6 +50,9 @@ class ResultFile {
 // FolderLock: no other run puts its files there in between, so a set of files is always one run's.
 // Either every file replaced its previous one, or FileError is thrown and every previous file is
 // as it was: the failure of a later file takes back the earlier ones.
-void PutInPlace(std::initializer_list<ResultFile*> files);
+void PutInPlace(std::span<ResultFile* const> files);
+inline void PutInPlace(std::initializer_list<ResultFile*> files) {
+  PutInPlace(std::span(files.begin(), files.size()));
+}
 
 }  // namespace orbisk
