@@ -1,8 +1,16 @@
-// Every variant in one scan: one-pass verdicts for plain numbers, the variants' own tests else.
+// Every variant in one scan: blocks of the list judged on two threads, files written behind them.
 #include "every_variant_scan.h"
 
+#include <atomic>
 #include <bit>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <new>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "combination.h"
 #include "digit_value.h"
@@ -13,27 +21,165 @@
 namespace orbisk {
 namespace {
 
-constexpr VariantBits kEveryVariant =
-    static_cast<VariantBits>((std::uint64_t{1} << kSingleNumberVariants.size()) - 1);
+constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+// Entries judged as one piece of work; the writers are given them block by block, in list order.
+constexpr std::size_t kBlock = ResultWriters::kPublishStep;
+constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
 
-// The verdicts of the `live` variants on a number that only their own tests can judge. A variant
-// that raises ConversionError leaves `live` with its message in its tally.
-VariantBits JudgeOneByOne(std::string_view number, VariantBits& live,
-                          std::vector<VariantTally>& tallies, ResultWriters& writers) {
-  VariantBits bits = 0;
-  for (VariantBits rest = live; rest != 0; rest &= rest - 1) {
-    const auto k = static_cast<std::size_t>(std::countr_zero(rest));
+// The judging of a run of every variant, shared by the threads that judge its blocks: a block's
+// verdicts go to words of the bitmaps that no other block touches, and its counts to its own row.
+class Judging {
+ public:
+  Judging(const NumberList& list, const RunSettings& settings, std::size_t entries,
+          std::size_t variants)
+      : list_(list),
+        entries_(entries),
+        variants_(variants),
+        mask_(CompileMask(settings.Mask)),
+        combination_(settings.Combination),
+        with_mask_(!settings.Mask.empty()),
+        with_combination_(!settings.Combination.empty()),
+        bitmaps_(variants, std::vector<std::uint64_t>((entries + kPerWord - 1) / kPerWord)),
+        blocks_((entries + kBlock - 1) / kBlock),
+        block_found_(blocks_ * variants),
+        done_(blocks_),
+        first_errors_(kSingleNumberVariants.size()) {}
+
+  std::size_t Blocks() const { return blocks_; }
+  std::span<const std::uint64_t> Bitmap(std::size_t variant) const { return bitmaps_[variant]; }
+  // How many entries of the block the variant selected.
+  std::int64_t Found(std::size_t block, std::size_t variant) const {
+    return block_found_[block * variants_ + variant];
+  }
+
+  // The next block no thread has taken yet, or Blocks() when none is left.
+  std::size_t TakeBlock() { return std::min(next_block_.fetch_add(1), blocks_); }
+  bool IsDone(std::size_t block) const { return done_[block].load(std::memory_order_acquire); }
+  // Every thread gives up taking blocks.
+  void Abandon() { next_block_.store(blocks_); }
+
+  // Judges the entries of `block`, calling pause(i) before entry i as often as the caller wants
+  // (pause returns false to give up: the block is then not done). False when it gave up.
+  template <class Pause>
+  bool Judge(std::size_t block, Pause&& pause) {
+    const std::size_t from = block * kBlock;
+    const std::size_t to = std::min(entries_, from + kBlock);
+    std::int64_t* const found = &block_found_[block * variants_];
+    const std::size_t mask_place = kSingleNumberVariants.size();
+    const std::size_t combination_place = mask_place + (with_mask_ ? 1 : 0);
+    // The verdicts of 64 entries, one word per variant, stored whole: cheaper than a bit at a
+    // time in bitmaps far apart.
+    std::vector<std::uint64_t> words(variants_);
+    for (std::size_t i = from; i < to; ++i) {
+      if (!pause(i)) return false;
+      const std::string_view number = list_.Number(i);
+      const std::uint64_t bit = std::uint64_t{1} << (i % kPerWord);
+      VariantBits bits = 0;
+      if (!JudgeDigits(number, bits)) bits = JudgeOneByOne(number, i);
+      for (; bits != 0; bits &= bits - 1)
+        words[static_cast<std::size_t>(std::countr_zero(bits))] |= bit;
+      if (with_mask_ && MatchesMask(mask_, number)) words[mask_place] |= bit;
+      if (with_combination_ && ContainsCombination(number, combination_))
+        words[combination_place] |= bit;
+      if ((i + 1) % kPerWord == 0 || i + 1 == to) {
+        for (std::size_t k = 0; k < variants_; ++k) {
+          bitmaps_[k][i / kPerWord] = words[k];
+          found[k] += std::popcount(words[k]);
+          words[k] = 0;
+        }
+      }
+    }
+    done_[block].store(true, std::memory_order_release);
+    return true;
+  }
+
+  // The first conversion error in list order of the variant, or an empty text. Call once every
+  // thread has finished.
+  const std::string& FirstError(std::size_t variant) const {
+    return first_errors_[variant].message;
+  }
+
+ private:
+  struct Error {
+    std::size_t entry = kNoEntry;
+    std::string message;
+  };
+
+  // The verdicts of the variants on a number that only their own tests can judge. Blocks are
+  // judged in any order, so of the errors of a variant the one of the earliest entry is kept:
+  // the one a run of that variant alone fails with.
+  VariantBits JudgeOneByOne(std::string_view number, std::size_t entry) {
+    VariantBits bits = 0;
+    for (std::size_t k = 0; k < kSingleNumberVariants.size(); ++k) {
+      try {
+        if (std::get<NumberTest>(kSingleNumberVariants[k].row->rule)(number))
+          bits |= VariantBits{1} << k;
+      } catch (const ConversionError& e) {
+        const std::lock_guard lock(errors_mutex_);
+        Error& first = first_errors_[k];
+        if (entry < first.entry) first = {entry, e.what()};
+      }
+    }
+    return bits;
+  }
+
+  const NumberList& list_;
+  const std::size_t entries_;
+  const std::size_t variants_;
+  const CompiledMask mask_;
+  const std::string_view combination_;
+  const bool with_mask_;
+  const bool with_combination_;
+  std::vector<std::vector<std::uint64_t>> bitmaps_;
+  const std::size_t blocks_;
+  std::vector<std::int64_t> block_found_;
+  std::vector<std::atomic<bool>> done_;
+  std::atomic<std::size_t> next_block_{0};
+  std::mutex errors_mutex_;
+  std::vector<Error> first_errors_;
+};
+
+// A second thread that judges blocks beside the run's own, where the system gives one; it stops
+// taking blocks and is waited for on every way out. What it throws is thrown again by Join.
+class Helper {
+ public:
+  explicit Helper(Judging& judging) : judging_(judging) {
+    if (judging.Blocks() < 2) return;
     try {
-      if (std::get<NumberTest>(kSingleNumberVariants[k].row->rule)(number))
-        bits |= VariantBits{1} << k;
-    } catch (const ConversionError& e) {
-      live &= ~(VariantBits{1} << k);
-      tallies[k].error = e.what();
-      writers.Leave(k);
+      thread_ = std::thread([this] {
+        try {
+          for (std::size_t block; (block = judging_.TakeBlock()) < judging_.Blocks();)
+            judging_.Judge(block, [](std::size_t) { return true; });
+        } catch (...) {
+          error_ = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the run's own thread judges every block.
+    } catch (const std::bad_alloc&) {
     }
   }
-  return bits;
-}
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+  ~Helper() { Stop(); }
+
+  // Waits for the blocks it took; the run's own thread has taken all the others.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  void Stop() {
+    if (!thread_.joinable()) return;
+    judging_.Abandon();
+    thread_.join();
+  }
+
+  Judging& judging_;
+  std::thread thread_;
+  std::exception_ptr error_;
+};
 
 }  // namespace
 
@@ -54,32 +200,31 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   };
   for (const SingleNumberVariant& variant : kSingleNumberVariants)
     add(variant.category, variant.index);
-  const bool with_mask = !settings.Mask.empty();
-  const bool with_combination = !settings.Combination.empty();
-  if (with_mask) add(Category::Mask, 0);
-  const std::size_t mask_place = tallies.size() - 1;
-  if (with_combination) add(Category::Combination, 0);
-  const std::size_t combination_place = tallies.size() - 1;
+  if (!settings.Mask.empty()) add(Category::Mask, 0);
+  if (!settings.Combination.empty()) add(Category::Combination, 0);
 
-  std::vector<Matches> matches(tallies.size());
+  Judging judging(state.List, settings, entries, tallies.size());
   std::vector<ResultWriters::Output> outputs;
-  for (std::size_t k = 0; k < tallies.size(); ++k) {
-    matches[k].StartScan(entries);
-    outputs.push_back({tallies[k].file, &matches[k]});
-  }
+  for (std::size_t k = 0; k < tallies.size(); ++k)
+    outputs.push_back({tallies[k].file, judging.Bitmap(k)});
   ResultWriters writers(state.List, std::move(outputs));
-  const CompiledMask mask = CompileMask(settings.Mask);
-  const std::string_view combination = settings.Combination;
-  const auto put = [&](std::size_t place, std::size_t entry) {
-    matches[place].AddEntry(entry);
-    ++tallies[place].found;
-    ++state.FoundCount;
-  };
+  Helper helper(judging);
 
-  VariantBits live = kEveryVariant;
+  // Blocks done in list order are counted and given to the writers; the counter shows them.
+  std::size_t published = 0;
+  const auto publish_done_blocks = [&] {
+    while (published < judging.Blocks() && judging.IsDone(published)) {
+      for (std::size_t k = 0; k < tallies.size(); ++k) {
+        tallies[k].found += judging.Found(published, k);
+        state.FoundCount += judging.Found(published, k);
+      }
+      ++published;
+      if (published * kBlock < entries) writers.Publish(published * kBlock);
+    }
+  };
   const std::int64_t interval = 1000 * state.SpeedFactor;
   std::int64_t until_pause = 0;
-  for (std::size_t i = 0; i < entries; ++i) {
+  const auto pause = [&](std::size_t i) {
     if (!state.Running) return false;
     if (until_pause-- == 0) {
       until_pause = interval - 1;
@@ -87,13 +232,18 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
       sink.SetCounterText(std::to_string(state.FoundCount));
       sink.ProcessMessages();
     }
-    const std::string_view number = state.List.Number(i);
-    const auto judged = JudgeDigits(number);
-    VariantBits bits = judged ? *judged & live : JudgeOneByOne(number, live, tallies, writers);
-    for (; bits != 0; bits &= bits - 1) put(static_cast<std::size_t>(std::countr_zero(bits)), i);
-    if (with_mask && MatchesMask(mask, number)) put(mask_place, i);
-    if (with_combination && ContainsCombination(number, combination)) put(combination_place, i);
-    if ((i + 1) % ResultWriters::kPublishStep == 0) writers.Publish(i + 1);
+    return true;
+  };
+  for (std::size_t block; (block = judging.TakeBlock()) < judging.Blocks();) {
+    if (!judging.Judge(block, pause)) return false;
+    publish_done_blocks();
+  }
+  helper.Join();
+  publish_done_blocks();
+  for (std::size_t k = 0; k < kSingleNumberVariants.size(); ++k) {
+    if (judging.FirstError(k).empty()) continue;
+    tallies[k].error = judging.FirstError(k);
+    writers.Leave(k);
   }
   writers.Finish(entries);
   return true;

@@ -20,10 +20,12 @@ std::string EveryVariantFileName(Category category, int variant);
 // category table, and by the mask and the combination when they are not empty, and writes each
 // one's matching entries to its file in state.ResultDir, as a run of that variant alone writes
 // good.txt; all the files are put in place together. A variant whose test raises ConversionError
-// is judged no further and its file is not written: its tally holds the message a run of that
-// variant alone fails with. `tallies` gets one row per variant in table order, the mask and the
-// combination last. False when a Stop ended the scan (nothing written). Processes messages every
-// 1000 × SpeedFactor entries, as a scan of one variant does.
+// has its file left unwritten: its tally holds the message a run of that variant alone fails with.
+// `tallies` gets one row per variant in table order, the mask and the combination last. A second
+// thread judges blocks of the list beside the run's own where the system gives one; the counter
+// and the files follow the blocks done in list order. False when a Stop ended the scan (nothing
+// written). Processes messages every 1000 × SpeedFactor entries of the blocks the run's own thread
+// judges.
 bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
                       std::vector<VariantTally>& tallies);
 

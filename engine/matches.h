@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,19 +38,8 @@ class Matches {
   bool HoldsEntry(std::size_t index) const {
     return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
   }
-  // Calls visit(index) in ascending order for each scanned entry from `from`, a multiple of
-  // kEntriesPerWord, to before `to` that it holds, or with `holding` false, that it does not hold.
-  // A word at a time: the entries of a word it holds none of cost one look.
-  template <class Visit>
-  void ForEachIndexIn(std::size_t from, std::size_t to, bool holding, Visit&& visit) const {
-    for (std::size_t word = from / kEntriesPerWord; word * kEntriesPerWord < to; ++word) {
-      std::uint64_t bits = holding ? good_bits_[word] : ~good_bits_[word];
-      const std::size_t first = word * kEntriesPerWord;
-      if (to - first < kEntriesPerWord) bits &= (std::uint64_t{1} << (to - first)) - 1;
-      for (; bits != 0; bits &= bits - 1)
-        visit(first + static_cast<std::size_t>(std::countr_zero(bits)));
-    }
-  }
+  // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
+  std::span<const std::uint64_t> Bits() const { return good_bits_; }
 
   void AddPair(std::uint32_t first, std::uint32_t second) {
     pairs_.emplace_back(first, second);

@@ -10,8 +10,6 @@
 namespace orbisk {
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   const auto folder = file.parent_path();
   return folder.empty() ? std::filesystem::path(".") : folder;
@@ -57,6 +55,16 @@ ResultFile::ResultFile(std::filesystem::path path)
   const auto folder = FolderOf(path_);
   FolderLock lock(folder);
   RemoveLeftovers(folder);
+  MakeTemporary();
+}
+
+ResultFile::ResultFile(std::filesystem::path path, const FolderLock&)
+    : path_(std::move(path)), buffer_(new char[kBufferSize]) {
+  if (const auto refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
+  MakeTemporary();
+}
+
+void ResultFile::MakeTemporary() {
   try {
     temporary_ = std::make_unique<TemporaryFile>(path_);
   } catch (const std::system_error& e) {
@@ -66,7 +74,9 @@ ResultFile::ResultFile(std::filesystem::path path)
 
 ResultFile::~ResultFile() = default;
 
-void ResultFile::Append(std::string_view entry) {
+// An entry that does not fit in what is left of the buffer, or one that may have no bytes at all to
+// point at, which memcpy must not be given.
+void ResultFile::AppendOutOfLine(std::string_view entry) {
   if (used_ + entry.size() + 2 > kBufferSize) {
     Flush();
     if (entry.size() + 2 > kBufferSize) {
@@ -74,11 +84,15 @@ void ResultFile::Append(std::string_view entry) {
       entry = {};
     }
   }
-  // An empty entry may have no bytes at all to point at, which memcpy must not be given.
   if (!entry.empty()) std::memcpy(buffer_.get() + used_, entry.data(), entry.size());
   used_ += entry.size();
   buffer_[used_++] = '\r';
   buffer_[used_++] = '\n';
+}
+
+void ResultFile::StartCompleting() {
+  Flush();
+  temporary_->StartSync();
 }
 
 void ResultFile::Complete() {

@@ -1,37 +1,68 @@
 // The two threads that write a set of result files behind the scan.
 #include "result_writers.h"
 
+#include <bit>
 #include <new>
+
 #include <system_error>
+#include "folder_lock.h"
+#include "temporary_file.h"
 
 namespace orbisk {
 
+namespace {
+
+// Calls visit(i) in ascending order for each entry i from `from`, a multiple of 64, to before `to`
+// whose bit is set, or with `holding` false, not set: a word at a time, so the entries of a word
+// without a match cost one look.
+template <class Visit>
+void ForEachEntry(std::span<const std::uint64_t> bits, std::size_t from, std::size_t to,
+                  bool holding, Visit&& visit) {
+  constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+  for (std::size_t word = from / kPerWord; word * kPerWord < to; ++word) {
+    std::uint64_t set = holding ? bits[word] : ~bits[word];
+    const std::size_t first = word * kPerWord;
+    if (to - first < kPerWord) set &= (std::uint64_t{1} << (to - first)) - 1;
+    for (; set != 0; set &= set - 1) visit(first + static_cast<std::size_t>(std::countr_zero(set)));
+  }
+}
+
+}  // namespace
+
 ResultWriters::ResultWriters(const RunState& state)
-    : ResultWriters(state.List, {{state.ResultDir / "good.txt", &state.GoodList, true},
-                                 {state.ResultDir / "bad.txt", &state.GoodList, false}}) {}
+    : ResultWriters(state.List, {{state.ResultDir / "good.txt", state.GoodList.Bits(), true},
+                                 {state.ResultDir / "bad.txt", state.GoodList.Bits(), false}}) {}
 
 ResultWriters::ResultWriters(const NumberList& list, std::vector<Output> outputs) : list_(list) {
   files_.reserve(outputs.size());
   for (Output& output : outputs) files_.push_back({std::move(output)});
-  // Turn about, so that a set of one pair gives each file a thread of its own.
-  for (std::size_t k = 0; k < files_.size(); ++k)
-    writers_[k % kWriters].files.push_back(&files_[k]);
-  for (Writer& writer : writers_) Start(writer);
+  // The set is made at once, the folder cleared once: made one by one on two threads, the files
+  // would wait in turn for the folder's lock and clear it again and again.
+  if (!files_.empty()) {
+    const auto folder = files_.front().output.path.parent_path();
+    const FolderLock lock(folder.empty() ? std::filesystem::path(".") : folder);
+    RemoveLeftovers(folder.empty() ? std::filesystem::path(".") : folder);
+    for (File& file : files_) {
+      try {
+        file.file = std::make_unique<ResultFile>(file.output.path, lock);
+      } catch (...) {
+        file.error = std::current_exception();
+      }
+    }
+  }
+  for (std::thread& writer : writers_) {
+    try {
+      writer = std::thread([this] { Follow(); });
+    } catch (const std::system_error&) {
+      // No thread to be had (a process or memory limit): Finish writes what is left itself.
+    } catch (const std::bad_alloc&) {
+      // Nor memory for its start: the same, and no writer is left running.
+    }
+  }
 }
 
 ResultWriters::~ResultWriters() {
   StopFollowing();
-}
-
-void ResultWriters::Start(Writer& writer) {
-  if (writer.files.empty()) return;
-  try {
-    writer.thread = std::thread([this, &writer] { Follow(writer); });
-  } catch (const std::system_error&) {
-    // No thread to be had (a process or memory limit): Finish writes these files itself.
-  } catch (const std::bad_alloc&) {
-    // Nor memory for its start: the same, and the first writer's thread is never left running.
-  }
 }
 
 void ResultWriters::Publish(std::size_t scanned) {
@@ -39,7 +70,7 @@ void ResultWriters::Publish(std::size_t scanned) {
     std::lock_guard lock(mutex_);
     published_ = scanned;
   }
-  published_changed_.notify_all();
+  changed_.notify_all();
 }
 
 void ResultWriters::Leave(std::size_t output) {
@@ -52,12 +83,21 @@ void ResultWriters::Finish(std::size_t scanned) {
     published_ = scanned;
     finished_ = true;
   }
-  published_changed_.notify_all();
-  for (Writer& writer : writers_) {
-    if (writer.thread.joinable()) {
-      writer.thread.join();
-    } else {
-      Follow(writer);
+  changed_.notify_all();
+  for (std::thread& writer : writers_) {
+    if (writer.joinable()) writer.join();
+  }
+  Follow();
+  // Every file reaches the disk before any of them is put in place; the disk is started on all of
+  // them first, so that their syncs overlap.
+  for (auto step : {&ResultFile::StartCompleting, &ResultFile::Complete}) {
+    for (File& file : files_) {
+      if (file.left || file.error) continue;
+      try {
+        (file.file.get()->*step)();
+      } catch (...) {
+        file.error = std::current_exception();
+      }
     }
   }
   std::vector<ResultFile*> placed;
@@ -69,42 +109,50 @@ void ResultWriters::Finish(std::size_t scanned) {
   PutInPlace(placed);
 }
 
-// Each file of the writer goes on until its first failure, which ends that file only: the others
-// are still completed, as a thread of their own would complete them.
-void ResultWriters::Follow(Writer& writer) {
-  const auto each_file = [&writer](auto&& step) {
-    for (File* file : writer.files) {
-      if (file->error) continue;
-      try {
-        step(*file);
-      } catch (...) {
-        file->error = std::current_exception();
-      }
-    }
-  };
-  each_file([](File& file) { file.file = std::make_unique<ResultFile>(file.output.path); });
-  std::size_t next = 0;
+// The file with the fewest entries written of those a writer may take (none is at it, it has not
+// failed, and the scan has published entries it lacks), or none.
+ResultWriters::File* ResultWriters::Behind() {
+  File* behind = nullptr;
+  for (File& file : files_) {
+    if (file.busy || file.error || file.written == published_) continue;
+    if (behind == nullptr || file.written < behind->written) behind = &file;
+  }
+  return behind;
+}
+
+bool ResultWriters::AllWritten() const {
+  for (const File& file : files_) {
+    if (file.busy || (!file.error && file.written < published_)) return false;
+  }
+  return true;
+}
+
+// Takes one file at a time, the one furthest behind, and writes what the scan has published for
+// it, until the scan is finished and every file has all of it (or has failed).
+void ResultWriters::Follow() {
+  std::unique_lock lock(mutex_);
   while (true) {
-    std::size_t until = 0;
-    bool last = false;
-    {
-      std::unique_lock lock(mutex_);
-      published_changed_.wait(lock, [&] { return cancelled_ || finished_ || published_ > next; });
-      if (cancelled_) return;
-      until = published_;
-      last = finished_;
-    }
-    each_file([&](File& file) {
-      file.output.matches->ForEachIndexIn(next, until, file.output.holding, [&](std::size_t i) {
-        file.file->Append(list_.Entry(i));
-      });
+    File* file = nullptr;
+    changed_.wait(lock, [&] {
+      if (cancelled_) return true;
+      file = Behind();
+      return file != nullptr || (finished_ && AllWritten());
     });
-    next = until;
-    if (last) {
-      // Every file reaches the disk, before any of them is put in place.
-      each_file([](File& file) { file.file->Complete(); });
-      return;
+    if (cancelled_ || file == nullptr) return;
+    file->busy = true;
+    const std::size_t from = file->written;
+    const std::size_t until = published_;
+    lock.unlock();
+    try {
+      ForEachEntry(file->output.bits, from, until, file->output.holding,
+                   [&](std::size_t i) { file->file->Append(list_.Entry(i)); });
+    } catch (...) {
+      file->error = std::current_exception();
     }
+    lock.lock();
+    file->written = until;
+    file->busy = false;
+    changed_.notify_all();
   }
 }
 
@@ -113,9 +161,9 @@ void ResultWriters::StopFollowing() {
     std::lock_guard lock(mutex_);
     cancelled_ = true;
   }
-  published_changed_.notify_all();
-  for (Writer& writer : writers_) {
-    if (writer.thread.joinable()) writer.thread.join();
+  changed_.notify_all();
+  for (std::thread& writer : writers_) {
+    if (writer.joinable()) writer.join();
   }
 }
 

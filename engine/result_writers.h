@@ -3,10 +3,12 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -18,11 +20,12 @@
 namespace orbisk {
 
 // A set of result files of one folder, each collecting the entries of one verdict bitmap, written
-// by two threads that follow the scan as far as it has published its verdicts. Finish completes
-// every file and only then puts them in place together (PutInPlace), so the set is always one
-// run's; it reports the first failure in the order of the files, and any failure leaves every
-// previous file as it was. A scan that ends without Finish, by Stop or by an error, replaces no
-// file. Where the system gives no thread, that thread's files are written at Finish instead.
+// by two threads that follow the scan as far as it has published its verdicts, each taking the
+// file that is furthest behind. Finish completes every file and only then puts them in place
+// together (PutInPlace), so the set is always one run's; it reports the first failure in the order
+// of the files, and any failure leaves every previous file as it was. A scan that ends without
+// Finish, by Stop or by an error, replaces no file. Where the system gives no thread, what is
+// left to write is written at Finish instead.
 class ResultWriters {
  public:
   // Verdicts are published in steps of whole words of the bitmaps, which the scan then no longer
@@ -30,10 +33,11 @@ class ResultWriters {
   static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
   static_assert(kPublishStep % Matches::kEntriesPerWord == 0);
 
-  // One file of the set: the entries `matches` holds, or with `holding` false every other one.
+  // One file of the set: the entries whose bit is set in `bits` (bit i % 64 of word i / 64 for
+  // entry i), or with `holding` false every other one.
   struct Output {
     std::filesystem::path path;
-    const Matches* matches;
+    std::span<const std::uint64_t> bits;
     bool holding = true;
   };
 
@@ -57,24 +61,23 @@ class ResultWriters {
     Output output;
     std::unique_ptr<ResultFile> file{};
     std::exception_ptr error{};
+    std::size_t written = 0;  // entries judged for it so far; under the mutex
+    bool busy = false;        // a writer is at it; under the mutex
     bool left = false;
   };
-  struct Writer {
-    std::vector<File*> files;
-    std::thread thread{};
-  };
 
-  void Start(Writer& writer);
-  void Follow(Writer& writer);
+  void Follow();
+  File* Behind();
+  bool AllWritten() const;
   void StopFollowing();
 
   static constexpr std::size_t kWriters = 2;
 
   const NumberList& list_;
   std::vector<File> files_;
-  Writer writers_[kWriters];
+  std::thread writers_[kWriters];
   std::mutex mutex_;
-  std::condition_variable published_changed_;
+  std::condition_variable changed_;
   std::size_t published_ = 0;
   bool finished_ = false;
   bool cancelled_ = false;

@@ -13,7 +13,7 @@ struct VariantTally {
   Category category;
   int variant = 0;             // item index of the drop-down; 0 for the mask and the combination
   std::filesystem::path file;  // its result file, put in place unless `error` is set
-  std::int64_t found = 0;      // entries selected, up to the error when there is one
+  std::int64_t found = 0;      // entries selected; of no meaning when `error` is set
   std::string error{};         // the conversion error that left its file unwritten, UTF-8
 };
 

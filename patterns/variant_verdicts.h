@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -49,10 +48,10 @@ inline constexpr auto kSingleNumberVariants = [] {
 using VariantBits = std::uint32_t;
 static_assert(kSingleNumberVariants.size() <= 32, "VariantBits holds one bit per variant");
 
-// The verdict of every single-number variant on `number`, found in one pass, when the number is
-// made of two or more digits and nothing else; none for any other number, which only the rows'
-// own tests can judge (they alone know where a non-digit raises ConversionError). For every
-// number it judges, bit k is exactly what kSingleNumberVariants[k]'s test gives.
-std::optional<VariantBits> JudgeDigits(std::string_view number);
+// Sets `verdicts` to the verdict of every single-number variant on `number`, found in one pass,
+// when the number is made of two or more digits and nothing else; bit k is then exactly what
+// kSingleNumberVariants[k]'s test gives. False for any other number, which only the rows' own
+// tests can judge: they alone know where a non-digit raises ConversionError.
+bool JudgeDigits(std::string_view number, VariantBits& verdicts);
 
 }  // namespace orbisk

@@ -33,10 +33,10 @@ std::string Differing(VariantBits a, VariantBits b) {
 }
 
 void ExpectSameVerdicts(const std::string& number) {
-  const auto fast = JudgeDigits(number);
-  ASSERT_TRUE(fast.has_value()) << number;
+  VariantBits fast = 0;
+  ASSERT_TRUE(JudgeDigits(number, fast)) << number;
   const VariantBits table = TableVerdicts(number);
-  ASSERT_EQ(*fast, table) << number << ": " << Differing(*fast, table);
+  ASSERT_EQ(fast, table) << number << ": " << Differing(fast, table);
 }
 
 TEST(VariantVerdictsTest, AgreeWithEachTestOnEveryNumberOfUpToSixDigits) {
@@ -89,7 +89,8 @@ TEST(VariantVerdictsTest, AgreeWithEachTestOnLongerNumbersFullOfPatterns) {
 
 TEST(VariantVerdictsTest, LeaveAnythingButTwoOrMoreDigitsToTheTests) {
   for (const std::string_view number : {"", "7", "1a2a1", "12321;", " 12321", "1232\xB3"}) {
-    EXPECT_FALSE(JudgeDigits(number).has_value()) << number;
+    VariantBits verdicts = 0;
+    EXPECT_FALSE(JudgeDigits(number, verdicts)) << number;
   }
 }
 
