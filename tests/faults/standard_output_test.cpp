@@ -1,8 +1,10 @@
-// orbisk-cli's rows on a standard output that fails: a full device, a pipe closed by its reader.
+// orbisk-cli's rows on a standard output that fails (a full device, a pipe closed by its reader),
+// and on a terminal that also shows the progress bar.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "file_bytes.h"
@@ -53,6 +55,29 @@ TEST_F(StandardOutputTest, RowsIntoAFullDeviceFailWithAMessage) {
 TEST_F(StandardOutputTest, RowsIntoAPipeItsReaderClosedFailWithAMessage) {
   EXPECT_EQ(Run("trap '' PIPE; CLI | head -c 1 >/dev/null; exit \\${PIPESTATUS[0]}"), 5);
   EXPECT_EQ(LastLine(), "Cannot write to standard output: Broken pipe");
+}
+
+// Rows and the bar on one terminal (script gives the program one): a bar redrawn in place there
+// would land among the rows, so from the first row on the terminal shows rows only.
+TEST_F(StandardOutputTest, OnATerminalTheBarNeverLandsAmongTheRows) {
+  const std::string cli = std::string(ORBISK_CLI) +
+                          " --category mirrors --speed normal --rows --out '" +
+                          (dir_ / "Result").string() + "' '" + list_.string() + "'";
+  FILE* terminal = popen(("script -qec \"" + cli + "\" /dev/null </dev/null").c_str(), "r");
+  ASSERT_NE(terminal, nullptr);
+  std::string shown;
+  char buffer[1 << 16];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, terminal)) > 0;)
+    shown.append(buffer, got);
+  ASSERT_EQ(pclose(terminal), 0) << shown.substr(0, 2000);
+  // The terminal ends each line with CR LF.
+  std::string rows;
+  for (int i = 0; i < 200'000; ++i) rows += "12321\r\n";
+  const auto first_row = shown.find("12321\r\n");
+  ASSERT_NE(first_row, std::string::npos) << shown.substr(0, 2000);
+  EXPECT_TRUE(shown.substr(first_row) == rows) << shown.substr(first_row, 2000);
+  // The bar was there before the rows.
+  EXPECT_NE(shown.substr(0, first_row).find("] "), std::string::npos) << shown.substr(0, first_row);
 }
 
 }  // namespace
