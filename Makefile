@@ -15,7 +15,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	./$(BUILD)/ui/orbisk
+	./$(BUILD)/qt/orbisk
 
 clean:
 	rm -rf $(BUILD)
@@ -43,7 +43,7 @@ test-asan: deps
 TSAN_TESTS = engine_tests cli_tests run_cases_tests
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_TSAN=ON \
-	  -DORBISK_BUILD_UI=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	  -DORBISK_BUILD_QT=OFF -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
 	  -R "^($$(echo $(TSAN_TESTS) | tr ' ' '|'))$$"
@@ -67,18 +67,17 @@ bench: build
 	bash scripts/install-deps.sh bench
 	bash bench/run_vs_grep.sh $(BENCH_ARGS)
 
-# The engine, orbisk-cli and their tests cross-built for 64-bit Windows and run under Wine, headless;
-# then orbisk-cli of both builds on the same lists, compared byte for byte. Wine gives a program a
-# console only when it starts from a terminal: script lends ctest one, and ctest's output goes on
-# to this make's own.
+# The engine, orbisk-cli, the Win32 window (orbisk.exe) and their tests cross-built for 64-bit
+# Windows and run under Wine (the window's on a private Xvfb display); then orbisk-cli of both
+# builds on the same lists, compared byte for byte. Wine gives a program a console only when it
+# starts from a terminal: script lends ctest one, and ctest's output goes on to this make's own.
 WINDOWS_BUILD ?= build-windows
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix WINEDEBUG=-all DISPLAY= \
   WINEDLLOVERRIDES=mscoree,mshtml=
 test-windows: deps
 	bash scripts/install-deps.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_UI=OFF \
-	  -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init >/dev/null 2>&1
 	cd $(WINDOWS_BUILD) && script -qec "ctest --output-on-failure -j $(JOBS) 1>&3 2>&3" /dev/null \

@@ -63,17 +63,19 @@ struct WindowRun {
 };
 
 WindowRun RunInWindow(const QString& list, const QString& out, bool fast, bool show_rows) {
-  orbisk::ui::TForm1 form;
-  form.State().ResultDir = QFile::encodeName(out).toStdString();
+  using orbisk::window::Control;
+  orbisk::qt::TForm1 form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
+  form.Form().State().ResultDir = out.toStdU16String();
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
-  form.Edit2->setText(list);
-  form.RadioButton4->setChecked(true);
-  (fast ? form.RadioButton11 : form.RadioButton10)->setChecked(true);
-  form.CheckBox1->setChecked(show_rows);
+  form.Form().ListFileGiven(list.toStdU16String());
+  static_cast<QRadioButton*>(form.Widget(Control::RadioButton4))->setChecked(true);
+  static_cast<QRadioButton*>(form.Widget(fast ? Control::RadioButton11 : Control::RadioButton10))
+      ->setChecked(true);
+  static_cast<QCheckBox*>(form.Widget(Control::CheckBox1))->setChecked(show_rows);
   WindowRun result{};
-  result.run = Seconds([&] { form.Button1->click(); });
-  result.paint = Seconds([&] { form.ListView1->viewport()->repaint(); });
+  result.run = Seconds([&] { static_cast<QPushButton*>(form.Widget(Control::Button1))->click(); });
+  result.paint = Seconds([&] { form.ListView1()->viewport()->repaint(); });
   result.rows = form.ResultRows()->rowCount();
   return result;
 }
@@ -95,7 +97,7 @@ double RunCli(const QString& cli, const QString& list, const QString& out, bool 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  orbisk::ui::UseWindowStyle();
+  orbisk::qt::UseWindowStyle();
   const QStringList args = QCoreApplication::arguments();
   const int lines = args.size() > 1 ? args[1].toInt() : 1000000;
   const int runs = args.size() > 2 ? args[2].toInt() : 5;

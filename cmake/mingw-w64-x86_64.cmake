@@ -1,6 +1,7 @@
-# Cross-builds the engine, orbisk-cli and their tests for 64-bit Windows with Debian's mingw-w64.
+# Cross-builds orbisk.exe (the Win32 window), orbisk-cli and their tests for 64-bit Windows with
+# Debian's mingw-w64; no Qt is needed.
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DORBISK_BUILD_UI=OFF -DORBISK_BUILD_BENCH=OFF
+#         -DORBISK_BUILD_BENCH=OFF
 # ctest then runs every test under Wine, in a Wine prefix of the build's own.
 
 set(CMAKE_SYSTEM_NAME Windows)
@@ -9,6 +10,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 # The posix thread model: the win32 one lacks std::thread and std::mutex in GCC 12.
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -5,8 +5,9 @@
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
 #   bench  GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
 #   format clang-format, for `make format` and `make check-format`
-#   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources and 64-bit Wine,
-#            for `make test-windows`
+#   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources, 64-bit Wine and
+#            Xvfb (the Win32 window's tests draw on a private display), for `make test-windows`
+#   shots  ImageMagick, xdotool and Xvfb, for scripts/screenshots.sh
 set -euo pipefail
 
 packages=()
@@ -24,7 +25,9 @@ for group in "${@:-build}"; do
       packages+=(clang-format) ;;
     windows)
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
-      packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
+      packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb) ;;
+    shots)
+      packages+=(imagemagick xdotool xvfb) ;;
     *)
       echo "unknown group: $group" >&2
       exit 2 ;;

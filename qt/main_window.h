@@ -1,0 +1,95 @@
+// The main window drawn with Qt: the controls of the layout table, forwarding what the user does
+// to the window's rules and showing what they decide.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "main_form.h"
+#include "main_layout.h"
+#include "window_view.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTableView;
+
+namespace orbisk::qt {
+
+class ResultModel;
+class TForm2;
+
+// Every control is named by its designer name (objectName), so that tests and accessibility
+// tools speak of `ComboBox6` or `N7` alike; Widget() and Action() give it by name too.
+class TForm1 : public QMainWindow, public window::WindowView {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const std::filesystem::path& program_file, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  window::MainForm& Form() { return *form_; }
+  void SetAboutWindow(TForm2* about) { about_ = about; }
+  ResultModel* ResultRows() const { return result_rows_; }
+
+  // The widget of a control, or nullptr for a menu entry.
+  QWidget* Widget(window::Control control) const { return widgets_[Index(control)]; }
+  // The action of a menu entry (for N1 and N2, the one that opens their submenu).
+  QAction* Action(window::Control control) const { return actions_[Index(control)]; }
+  QMenu* Menu(window::Control control) const { return menus_[Index(control)]; }
+  QTableView* ListView1() const;
+  QLabel* StatusPanel1() const { return status_panel1_; }
+
+  // Asks for the list file; an empty text means the user cancelled. Tests replace the dialog.
+  std::function<QString()> ChooseListFile;
+  // An error message box. Tests replace it.
+  std::function<void(const QString&)> ShowError;
+
+  // window::WindowView
+  void SetEnabled(window::Control control, bool enabled) override;
+  void SetChecked(window::Control control, bool checked) override;
+  void SetVisible(window::Control control, bool visible) override;
+  void SetText(window::Control control, std::string_view text) override;
+  void SetItem(window::Control control, int item) override;
+  void SetBarStep(int step) override;
+  void ShowRowCount(std::size_t rows) override;
+  bool HasSelectedRows() override;
+  std::vector<window::RowRange> SelectedRows() override;
+  void SelectAllRows() override;
+  void ProcessMessages() override;
+  std::optional<std::filesystem::path> PickListFile() override;
+  bool PutOnClipboard(std::u16string_view text) override;
+  void ShowMessage(std::string_view text) override;
+  void ShowAbout() override;
+  void EndProgram() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void createControls();
+  void createControl(const window::ControlLayout& row);
+  void createMenuEntry(const window::ControlLayout& row);
+  void createListView(QWidget* parent, const window::ControlLayout& row);
+  void createStatusBar();
+  void connectEvents();
+  void setUpKeyboardAndNames();
+
+  QString chooseListFileWithDialog();
+
+  std::array<QWidget*, window::kControlCount> widgets_{};
+  std::array<QAction*, window::kControlCount> actions_{};
+  std::array<QMenu*, window::kControlCount> menus_{};
+  QLabel* status_panel1_ = nullptr;
+  ResultModel* result_rows_ = nullptr;
+  TForm2* about_ = nullptr;
+  std::unique_ptr<window::MainForm> form_;
+};
+
+}  // namespace orbisk::qt

@@ -1,0 +1,186 @@
+// What the window's rules tell the Qt window: control states, texts, rows, and the toolkit's
+// services (event loop, file dialog, clipboard, message box, About window).
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "about_window.h"
+#include "main_layout.h"
+#include "main_window.h"
+#include "result_model.h"
+
+namespace orbisk::qt {
+namespace {
+
+using window::Control;
+using window::Kind;
+
+Kind KindOf(Control control) {
+  return window::LayoutOf(control).kind;
+}
+
+bool IsMenu(Kind kind) {
+  return kind == Kind::MainMenu || kind == Kind::Menu || kind == Kind::MenuItem ||
+         kind == Kind::Separator || kind == Kind::PopupMenu;
+}
+
+}  // namespace
+
+// Changes made here are the rules' own: signals are blocked, so that the window does not report
+// them back as if the user had made them.
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+  const Kind kind = KindOf(control);
+  if (kind == Kind::Window || kind == Kind::Separator) return;
+  if (kind == Kind::Menu || kind == Kind::MenuItem) {
+    Action(control)->setEnabled(enabled);
+  } else if (kind == Kind::PopupMenu) {
+    Menu(control)->setEnabled(enabled);
+  } else {
+    QSignalBlocker blocker(Widget(control));
+    Widget(control)->setEnabled(enabled);
+  }
+}
+
+void TForm1::SetChecked(Control control, bool checked) {
+  auto* button = qobject_cast<QAbstractButton*>(Widget(control));
+  if (button == nullptr) return;
+  QSignalBlocker blocker(button);
+  // A radio of an exclusive group cannot be unchecked directly; the rules check another after.
+  const bool exclusive = button->autoExclusive();
+  if (!checked) button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+  const Kind kind = KindOf(control);
+  if (kind == Kind::Window || IsMenu(kind)) return;  // shown by the program and by the user
+  Widget(control)->setVisible(visible);
+}
+
+void TForm1::SetText(Control control, std::string_view text) {
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QWidget* widget = Widget(control);
+  switch (KindOf(control)) {
+    case Kind::Window:
+      setWindowTitle(shown);
+      break;
+    case Kind::Menu:
+      Menu(control)->setTitle(shown);
+      break;
+    case Kind::MenuItem:
+      Action(control)->setText(shown);
+      break;
+    case Kind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(shown);
+      break;
+    case Kind::RadioButton:
+    case Kind::CheckBox:
+    case Kind::Button:
+      static_cast<QAbstractButton*>(widget)->setText(shown);
+      break;
+    case Kind::Label:
+      static_cast<QLabel*>(widget)->setText(shown);
+      break;
+    case Kind::Edit:
+    case Kind::TextBox: {
+      QSignalBlocker blocker(widget);
+      static_cast<QLineEdit*>(widget)->setText(shown);
+      break;
+    }
+    case Kind::StatusBar:
+      status_panel1_->setText(shown);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::SetItem(Control control, int item) {
+  auto* combo = qobject_cast<QComboBox*>(Widget(control));
+  if (combo == nullptr) return;
+  QSignalBlocker blocker(combo);
+  combo->setCurrentIndex(item);
+}
+
+void TForm1::SetBarStep(int step) {
+  static_cast<QProgressBar*>(Widget(Control::ProgressBar1))->setValue(step);
+}
+
+void TForm1::ShowRowCount(std::size_t rows) {
+  result_rows_->ShowRows(rows);
+}
+
+bool TForm1::HasSelectedRows() {
+  return ListView1()->selectionModel()->hasSelection();
+}
+
+std::vector<window::RowRange> TForm1::SelectedRows() {
+  std::vector<window::RowRange> ranges;
+  for (const QItemSelectionRange& range : ListView1()->selectionModel()->selection()) {
+    ranges.push_back(
+        {static_cast<std::size_t>(range.top()), static_cast<std::size_t>(range.bottom())});
+  }
+  return ranges;
+}
+
+void TForm1::SelectAllRows() {
+  ListView1()->selectAll();
+}
+
+void TForm1::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+std::optional<std::filesystem::path> TForm1::PickListFile() {
+  const QString chosen = ChooseListFile();
+  if (chosen.isEmpty()) return std::nullopt;
+  // Through UTF-16: a path made from 8-bit text would be read in the ANSI code page on Windows.
+  return std::filesystem::path(chosen.toStdU16String());
+}
+
+bool TForm1::PutOnClipboard(std::u16string_view text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  return true;
+}
+
+void TForm1::ShowMessage(std::string_view text) {
+  ShowError(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::ShowAbout() {
+  if (about_ == nullptr) return;
+  about_->move(frameGeometry().center() - about_->rect().center());
+  about_->exec();
+}
+
+void TForm1::EndProgram() {
+  close();
+}
+
+QString TForm1::chooseListFileWithDialog() {
+  // Any name is accepted, an absent file too: the run reports it when it opens the list.
+  QFileDialog dialog(this);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+}  // namespace orbisk::qt

@@ -1,0 +1,144 @@
+// Runs started with a real click on Start in the Qt window: rows and status as drawn, the widgets
+// during a run, Stop by Escape, closing during a run, Enter, and the error box after freeing.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "result_model.h"
+#include "widget_state.h"
+#include "window_fixture.h"
+#include "window_look.h"
+
+namespace orbisk::qt::testing {
+namespace {
+
+using C = window::Control;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ShownRows(const ResultModel& rows) {
+  QStringList shown;
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    shown << rows.data(rows.index(row, 0)).toString();
+  }
+  return shown;
+}
+
+void ClickStart(WindowFixture& f) {
+  QTest::mouseClick(f.Control(C::Button1), Qt::LeftButton);
+}
+
+bool RunShown(WindowFixture& f) {
+  return f.Control(C::Panel3)->isVisible();
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseWindowStyle(); }
+
+  void mirrorsRunShowsDecodedRowsAndWritesFiles() {
+    WindowFixture f;
+    f.UseList("1221\xC6;x\r\n12345;b\r\n");
+    ClickRadio(f.Control(C::RadioButton4));
+    f.As<QComboBox>(C::ComboBox2)->setCurrentIndex(2);  // "Псевдо": a mirror but its last letter
+    ClickStart(f);
+    QCOMPARE(ShownRows(*f.form.ResultRows()), QStringList({"1221Ж"}));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Найдено 1 номеров"));
+    QCOMPARE(ReadAll(f.ResultFile("good.txt")), QByteArray("1221\xC6;x\r\n"));
+    QCOMPARE(ReadAll(f.ResultFile("bad.txt")), QByteArray("12345;b\r\n"));
+    QVERIFY(!f.Control(C::Panel3)->isVisible());
+    QCOMPARE(DifferencesFromTheRules(f.form), QStringList());
+  }
+
+  // The lock reaches the widgets and the menu bar while the run processes events.
+  void widgetsShowTheLockDuringARun() {
+    WindowFixture f;
+    f.UseList(MirrorList(5, 5));
+    QStringList differences;
+    bool menu_locked = false;
+    AtRunPause pause([&] { return RunShown(f); },
+                     [&] {
+                       differences = DifferencesFromTheRules(f.form);
+                       menu_locked = !f.form.Action(C::N1)->isEnabled() &&
+                                     !f.Control(C::Button1)->isEnabled();
+                     });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QCOMPARE(differences, QStringList());
+    QVERIFY(menu_locked);
+    QCOMPARE(DifferencesFromTheRules(f.form), QStringList());
+  }
+
+  void escapeStopsARun() {
+    WindowFixture f;
+    f.UseList(MirrorList(250, 50));
+    ClickRadio(f.Control(C::RadioButton4));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    AtRunPause pause([&] { return RunShown(f) && f.As<QLabel>(C::Label1)->text() == "Поиск"; },
+                     [&] { QTest::keyClick(&f.form, Qt::Key_Escape); });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QCOMPARE(f.form.ResultRows()->rowCount(), 0);
+    QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Загружено 300 номеров"));
+  }
+
+  void closingDuringARunEndsAfterIt() {
+    WindowFixture f;
+    f.UseList(MirrorList(20, 20));
+    ClickRadio(f.Control(C::RadioButton4));
+    bool visible_after_close = false;
+    AtRunPause pause([&] { return RunShown(f); },
+                     [&] {
+                       f.form.close();
+                       visible_after_close = f.form.isVisible();
+                     });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QVERIFY2(visible_after_close, "the window stays while the run goes on");
+    QCOMPARE(f.form.ResultRows()->rowCount(), 20);
+    QVERIFY(!f.form.isVisible());
+  }
+
+  void enterStartsARun() {
+    WindowFixture f;
+    f.UseList(MirrorList(4, 1));
+    ClickRadio(f.Control(C::RadioButton4));
+    QTest::keyClick(f.Control(C::ComboBox2), Qt::Key_Return);
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Найдено 4 номеров"));
+  }
+
+  void errorBoxComesAfterTheWindowIsFreed() {
+    WindowFixture f;
+    f.UseList(MirrorList(2, 2));
+    ClickRadio(f.Control(C::RadioButton4));
+    f.form.Form().State().ResultDir =
+        f.dir.filePath(QStringLiteral("absent/folder")).toStdU16String();
+    QStringList reports;
+    bool freed_before_report = false;
+    QString status_while_reported;
+    f.form.ShowError = [&](const QString& message) {
+      reports << message;
+      freed_before_report = f.Control(C::Button1)->isEnabled() && !RunShown(f);
+      status_while_reported = f.form.StatusPanel1()->text();
+    };
+    ClickStart(f);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(QLatin1String("good.txt")), qPrintable(reports.first()));
+    QVERIFY(freed_before_report);
+    QCOMPARE(status_while_reported, QStringLiteral("Ошибка файла: результат не записан"));
+  }
+};
+
+}  // namespace orbisk::qt::testing
+
+QTEST_MAIN(orbisk::qt::testing::RunTest)
+#include "run_test.moc"

@@ -1,0 +1,144 @@
+// orbisk.exe as a user starts it: copied into a folder with a Cyrillic name and given a list on
+// its command line, driven from this process through messages the system carries across.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "file_bytes.h"
+#include "main_window.h"
+#include "process_runner.h"
+#include "version.h"
+#include "window_driver.h"
+
+namespace orbisk::win32::testing {
+namespace {
+
+using C = window::Control;
+using orbisk::testing::ReadBytes;
+using orbisk::testing::TempDir;
+using orbisk::testing::WriteBytes;
+
+bool WaitFor(const std::function<bool()>& done, double seconds = 30) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+struct Found {
+  DWORD process;
+  HWND window;
+};
+
+HWND MainWindowOf(DWORD process) {
+  Found found = {process, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) {
+        auto& f = *reinterpret_cast<Found*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t class_name[32] = {};
+        GetClassNameW(window, class_name, 32);
+        if (owner != f.process || lstrcmpW(class_name, L"Orbisk.Form1") != 0) return TRUE;
+        f.window = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.window;
+}
+
+// A control of the window by its command ID, wherever it lies among the window's descendants.
+HWND ControlOf(HWND window, C control) {
+  Found found = {static_cast<DWORD>(IdOf(control)), nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) {
+        auto& f = *reinterpret_cast<Found*>(data);
+        if (static_cast<DWORD>(GetDlgCtrlID(child)) != f.process) return TRUE;
+        f.window = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.window;
+}
+
+TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItself) {
+  TempDir dir;
+  const auto folder = dir.path() / u8"Программа Орбиск";
+  std::filesystem::create_directory(folder);
+  const auto program = folder / "orbisk.exe";
+  std::filesystem::copy_file(ORBISK_EXE, program);
+  const auto list = folder / u8"номера на продажу.txt";
+  WriteBytes(list, "12321;a\r\n12345;b\r\n55555\r\n");
+
+  std::wstring command = orbisk::testing::QuoteArgument(program.wstring()) + L" " +
+                         orbisk::testing::QuoteArgument(list.wstring());
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             dir.path().c_str(), &startup, &process));
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    window = MainWindowOf(process.dwProcessId);
+    return window != nullptr && IsWindowVisible(window);
+  }));
+  HWND field = ControlOf(window, C::Edit2);
+  HWND mirrors = ControlOf(window, C::RadioButton4);
+  HWND start = ControlOf(window, C::Button1);
+  HWND panel = ControlOf(window, C::Panel3);
+  ASSERT_TRUE(field && mirrors && start && panel);
+  EXPECT_EQ(TextOf(field), Utf8(list.wstring()));
+
+  PostMessageW(mirrors, BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageW(mirrors, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  PostMessageW(start, BM_CLICK, 0, 0);
+  const auto result = folder / "Result";
+  ASSERT_TRUE(WaitFor([&] {
+    return std::filesystem::exists(result / "bad.txt") && IsWindowEnabled(start) &&
+           !IsWindowVisible(panel);
+  }));
+  EXPECT_EQ(ReadBytes(result / "good.txt"), "12321;a\r\n55555\r\n");
+  EXPECT_EQ(ReadBytes(result / "bad.txt"), "12345;b\r\n");
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+// The version a user reads in the file's properties is the project's, and the program file
+// carries its icon.
+TEST(OrbiskExe, CarriesTheProjectVersionAndTheIcon) {
+  const std::filesystem::path program = ORBISK_EXE;
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+  wchar_t* version = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                             reinterpret_cast<void**>(&version), &length));
+  EXPECT_EQ(Utf8(version), std::string(window::kVersion));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                std::to_string(LOWORD(fixed->dwFileVersionMS)),
+            std::string(window::kVersion));
+  EXPECT_EQ(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0), 1u);
+}
+
+}  // namespace
+}  // namespace orbisk::win32::testing

@@ -1,0 +1,491 @@
+// The real Win32 main window in this process, driven by messages as a user's input would drive
+// it: a search end to end with the files beside the program, Stop, an error box, the copy
+// commands, the keyboard, and every control at its place with its caption whole.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cp1251_text.h"
+#include "dpi.h"
+#include "file_bytes.h"
+#include "main_window.h"
+#include "program_file.h"
+#include "run_search.h"
+#include "window_driver.h"
+#include "window_state.h"
+
+namespace orbisk::win32::testing {
+namespace {
+
+using C = window::Control;
+using Strings = std::vector<std::string>;
+using orbisk::testing::ReadBytes;
+using orbisk::testing::WriteBytes;
+
+// `mirrors` ten-digit mirrors then `others` numbers that are none, each line ending in CR LF.
+std::string MirrorList(int mirrors, int others) {
+  std::string lines;
+  for (int k = 0; k < mirrors; ++k) {
+    const std::string half = std::to_string(10000 + k);
+    lines += half + std::string(half.rbegin(), half.rend()) + ";t" + std::to_string(k) + "\r\n";
+  }
+  for (int k = 0; k < others; ++k) lines += "8" + std::to_string(100000 + k) + "9\r\n";
+  return lines;
+}
+
+class Win32Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the accessibility services
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES |
+                                                           ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterWindowClasses(GetModuleHandleW(nullptr));
+  }
+
+  // The window of the program, whose Result folder lies beside this test program.
+  Win32Window() {
+    std::filesystem::remove_all(ResultDir());
+    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr),
+                                           MainWindow::Options{ProgramFile(), false});
+    window_->Show(SW_SHOWNORMAL);
+    PumpUntil([] { return false; }, 0.05);
+  }
+  ~Win32Window() override {
+    window_.reset();
+    PumpUntil([] { return false; }, 0.02);
+  }
+
+  static std::filesystem::path ProgramDir() { return ProgramFile().parent_path(); }
+  static std::filesystem::path ResultDir() { return ProgramDir() / "Result"; }
+
+  HWND H(C control) const { return window_->Handle(control); }
+
+  // Writes a list beside the program and gives it to the window as the command line does.
+  std::filesystem::path UseList(std::string_view lines) {
+    const auto list = ProgramDir() / u8"список для теста.txt";
+    WriteBytes(list, lines);
+    window_->Form().ListFileGiven(list);
+    return list;
+  }
+
+  void Click(C control) { SendMessageW(H(control), BM_CLICK, 0, 0); }
+  void Choose(C drop_down, int item) {
+    SendMessageW(H(drop_down), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessageW(GetParent(H(drop_down)), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(H(drop_down)), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(H(drop_down)));
+  }
+  void Command(C entry) {
+    PostMessageW(window_->Handle(), WM_COMMAND, MAKEWPARAM(IdOf(entry), 0), 0);
+  }
+  bool Idle() const { return !window_->Form().InRun() && !IsWindowVisible(H(C::Panel3)); }
+  // Clicks Start; the click returns when the run has ended, as it runs inside the click.
+  void RunAndWait() {
+    SendMessageW(H(C::Button1), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Idle());
+  }
+  void SelectRows(const std::vector<int>& rows) {
+    for (int row : rows) {
+      LVITEMW state = {};
+      state.stateMask = LVIS_SELECTED;
+      state.state = LVIS_SELECTED;
+      SendMessageW(H(C::ListView1), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                   reinterpret_cast<LPARAM>(&state));
+    }
+  }
+
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(Win32Window, SearchOfASmallListEndToEnd) {
+  UseList("12321;a\r\n12345;b\r\n55555\r\n");
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
+  Choose(C::ComboBox2, 0);
+  RunAndWait();
+  EXPECT_EQ(ListRows(H(C::ListView1)), (Strings{"12321", "55555"}));
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Найдено 2 номеров");
+  EXPECT_EQ(ReadBytes(ResultDir() / "good.txt"), "12321;a\r\n55555\r\n");
+  EXPECT_EQ(ReadBytes(ResultDir() / "bad.txt"), "12345;b\r\n");
+  EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
+  EXPECT_NE(IsWindowEnabled(H(C::Button1)), FALSE);
+}
+
+TEST_F(Win32Window, ListGivenAsArgumentShowsInTheFileField) {
+  const auto list = UseList("45654;q\r\n");
+  EXPECT_EQ(TextOf(H(C::Edit2)), Utf8(list.wstring()));
+  Click(C::RadioButton4);
+  RunAndWait();
+  EXPECT_EQ(ReadBytes(ResultDir() / "good.txt"), "45654;q\r\n");
+}
+
+// A file dropped from Explorer arrives as WM_DROPFILES with the names in UTF-16.
+TEST_F(Win32Window, DroppedFileBecomesTheListFile) {
+  const auto file = ProgramDir() / u8"брошенный список.txt";
+  const std::wstring name = file.wstring();
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::copy(name.begin(), name.end(), reinterpret_cast<wchar_t*>(files + 1));
+  GlobalUnlock(drop);
+  SendMessageW(window_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  EXPECT_EQ(TextOf(H(C::Edit2)), Utf8(name));
+  EXPECT_EQ(window_->Form().ListFile(), file);
+}
+
+// F10 reaches the main menu the way Windows gives it to every program.
+TEST_F(Win32Window, F10OpensTheMainMenu) {
+  bool in_menu = false;
+  Every10Ms look_and_close([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    in_menu = (info.flags & GUI_INMENUMODE) != 0;
+    EndMenu();
+    return true;
+  });
+  PostMessageW(window_->Handle(), WM_SYSKEYDOWN, VK_F10, 0);
+  PostMessageW(window_->Handle(), WM_SYSKEYUP, VK_F10, 0xC0000000);
+  ASSERT_TRUE(PumpUntil([&] { return look_and_close.Done(); }, 5));
+  EXPECT_TRUE(in_menu);
+}
+
+// The lock reaches every control while the run processes messages, and a Stop posted to the
+// Stop button is taken there.
+TEST_F(Win32Window, StopDuringTheScan) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  Strings differences_during_run = {"not seen"};
+  bool panel_shown = false;
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text != L"Поиск") return;
+    differences_during_run = DifferencesFromTheRules(*window_);
+    panel_shown = IsWindowVisible(H(C::Panel3)) != FALSE;
+    PostMessageW(H(C::Button2), BM_CLICK, 0, 0);
+  });
+  RunAndWait();
+  EXPECT_TRUE(panel_shown);
+  EXPECT_EQ(differences_during_run, Strings{});
+  EXPECT_EQ(SendMessageW(H(C::ListView1), LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Загружено 300 номеров");
+  EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
+  EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
+}
+
+TEST_F(Win32Window, EscapeStopsARun) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text == L"Поиск") PostMessageW(window_->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  });
+  RunAndWait();
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Загружено 300 номеров");
+  EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
+}
+
+// Closing the window during a run ends the program only once the run has ended.
+TEST_F(Win32Window, ClosingDuringARunEndsAfterIt) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  HWND main = window_->Handle();
+  bool open_after_close = false;
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text != L"Поиск") return;
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    open_after_close = IsWindow(main) && IsWindowVisible(main);
+  });
+  SendMessageW(H(C::Button1), BM_CLICK, 0, 0);
+  EXPECT_TRUE(open_after_close);
+  EXPECT_EQ(ReadBytes(ResultDir() / "good.txt"), MirrorList(250, 0))
+      << "the run went on to its end";
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(main); }, 5));
+}
+
+TEST_F(Win32Window, EnterStartsARun) {
+  UseList(MirrorList(3, 1));
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
+  SetFocus(H(C::ComboBox2));
+  PostMessageW(H(C::ComboBox2), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(PumpUntil([&] { return StatusText(H(C::StatusBar1)) == "Найдено 3 номеров"; }));
+}
+
+// The error box opens after the window is free again and shows the error's message.
+TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
+  UseList("11311\r\n1a2a1;x\r\n77777\r\n");
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
+  Choose(C::ComboBox2, 1);  // "Best only" reads the digits
+  std::string message;
+  bool freed_before_box = false;
+  Every10Ms close_box([&] {
+    HWND box = MessageBoxOf(window_->Handle());
+    if (box == nullptr) return false;
+    message = MessageBoxText(box);
+    freed_before_box = !window_->Form().InRun() && !IsWindowVisible(H(C::Panel3)) &&
+                       (GetWindowLongW(H(C::Button1), GWL_STYLE) & WS_DISABLED) == 0;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  RunAndWait();
+  ASSERT_TRUE(PumpUntil([&] { return close_box.Done(); }, 10));
+  EXPECT_EQ(message, "'a' is not a valid integer value");
+  EXPECT_TRUE(freed_before_box);
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), FailureStatusText(RunError::Conversion));
+  EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
+}
+
+// A run that leaves the rows 1221Ж (a Windows-1251 byte), x12321 and 555556 in the list.
+class Copy : public Win32Window {
+ protected:
+  Copy() {
+    UseList("1221\xC6;b\r\nx12321\r\n555556\r\n12345\r\n");
+    Click(C::RadioButton4);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
+    Choose(C::ComboBox2, 2);  // "Псевдо": a mirror once the first or the last letter is dropped
+    RunAndWait();
+  }
+  static constexpr wchar_t kAllRows[] = L"1221Ж\r\nx12321\r\n555556\r\n";
+};
+
+TEST_F(Copy, RowsAreShownDecodedFromWindows1251) {
+  EXPECT_EQ(ListRows(H(C::ListView1)), (Strings{"1221Ж", "x12321", "555556"}));
+}
+
+TEST_F(Copy, AllRowsFromThePopupMenuAndTheMainMenu) {
+  for (C entry : {C::N3, C::N7}) {
+    PutOnClipboard(L"earlier");
+    Command(entry);
+    ASSERT_TRUE(PumpUntil([&] { return ClipboardText() != L"earlier"; }, 5));
+    EXPECT_EQ(ClipboardText(), kAllRows) << window::DesignerName(entry);
+  }
+}
+
+TEST_F(Copy, SelectedRowsInListOrder) {
+  SelectRows({2, 0});
+  PutOnClipboard(L"earlier");
+  Command(C::N4);
+  ASSERT_TRUE(PumpUntil([&] { return ClipboardText() != L"earlier"; }, 5));
+  EXPECT_EQ(ClipboardText(), L"1221Ж\r\n555556\r\n");
+}
+
+TEST_F(Copy, CtrlAThenCtrlCInTheList) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PutOnClipboard(L"earlier");
+  SendMessageW(H(C::ListView1), WM_KEYDOWN, 'A', 0);
+  SendMessageW(H(C::ListView1), WM_KEYDOWN, 'C', 0);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(SendMessageW(H(C::ListView1), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+  EXPECT_EQ(ClipboardText(), kAllRows);
+}
+
+// The context-menu key opens the list's menu with the copy entries enabled as the list allows.
+TEST_F(Copy, ContextMenuKeyOpensThePopupMenu) {
+  SelectRows({1});
+  UINT all = MF_GRAYED;
+  UINT selected = MF_GRAYED;
+  Every10Ms look_and_close([&] {
+    all = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N3)), MF_BYCOMMAND);
+    selected = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N4)), MF_BYCOMMAND);
+    EndMenu();
+    return true;
+  });
+  SendMessageW(H(C::ListView1), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(H(C::ListView1)), -1);
+  ASSERT_TRUE(PumpUntil([&] { return look_and_close.Done(); }, 5));
+  EXPECT_EQ(all & MF_GRAYED, 0u);
+  EXPECT_EQ(selected & MF_GRAYED, 0u);
+}
+
+TEST_F(Win32Window, ControlsMatchTheRulesAfterModeAndCategorySwitches) {
+  EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
+  for (C radio : {C::RadioButton2, C::RadioButton7, C::RadioButton1, C::RadioButton9}) {
+    Click(radio);
+    ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(radio).checked; }, 5))
+        << window::DesignerName(radio);
+  }
+  Type(H(C::ComboBox7), L"7Ж");
+  ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(C::ComboBox7).text == "7Ж"; }, 5));
+  EXPECT_EQ(window_->Form().ReadRunSettings().Combination, "7\xC6");
+  EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
+}
+
+// Tab reaches the checked radio of each group, the one usable variant control, and the rest in
+// reading order.
+TEST_F(Win32Window, TabOrderFollowsReading) {
+  Strings chain;
+  HWND at = H(C::RadioButton1);
+  for (int step = 0; step < 12; ++step) {
+    const int id = GetDlgCtrlID(at);
+    chain.emplace_back(window::DesignerName(static_cast<C>(id - kFirstId)));
+    at = GetNextDlgTabItem(window_->Handle(), at, FALSE);
+  }
+  EXPECT_EQ(chain, (Strings{"RadioButton1", "RadioButton11", "RadioButton3", "ComboBox1", "Button1",
+                            "Edit2", "Button3", "CheckBox1", "ListView1", "RadioButton1",
+                            "RadioButton11", "RadioButton3"}));
+}
+
+// Every control at its place for the window's DPI, every caption whole in the window's font.
+TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
+  const UINT dpi = DpiOf(window_->Handle());
+  RECT client;
+  GetClientRect(window_->Handle(), &client);
+  EXPECT_EQ(client.right, MulDiv(479, static_cast<int>(dpi), 96));
+  EXPECT_EQ(client.bottom, MulDiv(555, static_cast<int>(dpi), 96));
+  // The longest texts the progress panel shows.
+  SetWindowTextW(H(C::Label1), L"Оформление результата");
+  SetWindowTextW(H(C::Label2), L"2147483647/2147483647");
+  const int indicator = GetSystemMetrics(SM_CXMENUCHECK) + MulDiv(4, static_cast<int>(dpi), 96);
+  for (const window::ControlLayout& row : window::MainLayout()) {
+    HWND control = H(row.id);
+    const bool captioned = row.kind == window::Kind::RadioButton ||
+                           row.kind == window::Kind::CheckBox || row.kind == window::Kind::Button ||
+                           row.kind == window::Kind::Label || row.kind == window::Kind::GroupBox;
+    if (control == nullptr || !captioned) continue;
+    RECT rect;
+    GetWindowRect(control, &rect);
+    // Edges are scaled where the control lies in its parent window: a pixel either way.
+    EXPECT_NEAR(rect.right - rect.left, MulDiv(row.place.width, static_cast<int>(dpi), 96), 1)
+        << window::DesignerName(row.id);
+    const std::wstring text = Wide(TextOf(control));
+    HDC dc = GetDC(control);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    int needed = extent.cx;
+    if (row.kind == window::Kind::RadioButton || row.kind == window::Kind::CheckBox) {
+      needed += indicator;
+    }
+    if (row.kind == window::Kind::Button || row.kind == window::Kind::GroupBox) needed += 8;
+    if (row.kind == window::Kind::Label) needed += 3;  // glyphs reach past the measured width
+    EXPECT_LE(needed, rect.right - rect.left) << window::DesignerName(row.id);
+  }
+  RECT column;
+  ListView_GetSubItemRect(H(C::ListView1), 0, 0, LVIR_BOUNDS, &column);
+  EXPECT_EQ(ListView_GetColumnWidth(H(C::ListView1), 0), MulDiv(441, static_cast<int>(dpi), 96));
+}
+
+TEST_F(Win32Window, ColumnCannotBeResized) {
+  HWND list = H(C::ListView1);
+  const int width = ListView_GetColumnWidth(list, 0);
+  HWND header = ListView_GetHeader(list);
+  HDITEMW item = {};
+  item.mask = HDI_WIDTH;
+  item.cxy = width + 50;
+  SendMessageW(header, HDM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(ListView_GetColumnWidth(list, 0), width);
+  EXPECT_NE(GetWindowLongW(header, GWL_STYLE) & HDS_NOSIZING, 0);
+}
+
+TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
+  for (int time = 0; time < 2; ++time) {
+    bool shown = false;
+    bool owner_locked = false;
+    bool labels_inside = true;
+    std::string version;
+    Every10Ms press_ok([&] {
+      HWND about = window_->About().Handle();
+      if (!IsWindowVisible(about)) return false;
+      shown = true;
+      owner_locked = IsWindowEnabled(window_->Handle()) == FALSE;
+      version = TextOf(window_->About().Labels().at(1));
+      RECT client;
+      GetClientRect(about, &client);
+      for (HWND label : window_->About().Labels()) {
+        RECT place;
+        GetWindowRect(label, &place);
+        MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&place), 2);
+        labels_inside = labels_inside && place.right <= client.right;
+      }
+      PostMessageW(window_->About().OkButton(), BM_CLICK, 0, 0);
+      return true;
+    });
+    Command(C::N11);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return press_ok.Done() && !IsWindowVisible(window_->About().Handle()); }, 5));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(owner_locked);
+    EXPECT_EQ(version, "Версия 2.0");
+    EXPECT_TRUE(labels_inside);
+    EXPECT_NE(IsWindowEnabled(window_->Handle()), FALSE);
+    EXPECT_EQ(GetWindowLongW(window_->About().Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  }
+}
+
+// The name a screen reader is given for a control, as the system's accessibility layer answers.
+std::wstring SpokenName(HWND control) {
+  // Looked up at run time: oleacc's import library and uuid's both define IID_IAccessible.
+  using FromWindow = HRESULT WINAPI(HWND, DWORD, REFIID, void**);
+  static auto* const from_window = reinterpret_cast<FromWindow*>(reinterpret_cast<void*>(
+      GetProcAddress(LoadLibraryW(L"oleacc.dll"), "AccessibleObjectFromWindow")));
+  IAccessible* accessible = nullptr;
+  if (from_window == nullptr ||
+      from_window(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                  reinterpret_cast<void**>(&accessible)) != S_OK) {
+    return L"<no accessible object>";
+  }
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR spoken = nullptr;
+  accessible->get_accName(self, &spoken);
+  std::wstring name = spoken != nullptr ? spoken : L"";
+  SysFreeString(spoken);
+  accessible->Release();
+  return name;
+}
+
+// Whether the system honours names set through Dynamic Annotation (Windows does, Wine does not).
+bool AnnotationWorks(HWND parent) {
+  HWND probe =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+  IAccPropServices* services = nullptr;
+  bool works = false;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                             L"probe");
+    works = SpokenName(probe) == L"probe";
+    services->Release();
+  }
+  DestroyWindow(probe);
+  return works;
+}
+
+// Edits after a label are named by it, wherever they run.
+TEST_F(Win32Window, RangeFieldsAreSpokenByTheirLabels) {
+  EXPECT_EQ(SpokenName(H(C::Edit3)), L"Укажите диапазон: начало");
+  EXPECT_EQ(SpokenName(H(C::Edit4)), L"конец");
+}
+
+// The controls without a caption or label get the names the layout gives them.
+TEST_F(Win32Window, ControlsWithoutCaptionsHaveSpokenNames) {
+  if (!AnnotationWorks(window_->Handle())) {
+    GTEST_SKIP() << "this system ignores Dynamic Annotation (Wine): the names reach only Windows";
+  }
+  const std::pair<C, std::wstring> names[] = {
+      {C::Edit2, L"Файл списка"}, {C::ComboBox6, L"Маска"},     {C::ComboBox7, L"Комбинация"},
+      {C::ComboBox2, L"Зеркала"}, {C::ListView1, L"Результат"}, {C::Button3, L"Выбрать файл"}};
+  for (const auto& [control, name] : names) {
+    EXPECT_EQ(SpokenName(H(control)), name) << window::DesignerName(control);
+  }
+}
+
+}  // namespace
+}  // namespace orbisk::win32::testing

@@ -1,0 +1,205 @@
+// The result list commands and the menus: what is copied, when the copy entries are enabled, the
+// list file from the dialog, the command line or a drop, Exit and About.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file_bytes.h"
+#include "recording_view.h"
+
+namespace orbisk::window::testing {
+namespace {
+
+using C = Control;
+using orbisk::testing::TempDir;
+
+class CommandRules : public ::testing::Test {
+ protected:
+  CommandRules() : w(dir / "orbisk") {}
+
+  void AddRows(const std::vector<std::string>& rows) {
+    for (const auto& row : rows) w.form.AppendRow(row);
+    w.form.PublishRows();
+  }
+
+  TempDir dir;
+  FormWithView w;
+};
+
+struct CopyCase {
+  std::string name;
+  Control entry;
+  std::vector<std::string> rows;
+  std::vector<RowRange> selected;
+  std::u16string clipboard;
+};
+
+class Copy : public CommandRules, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(Copy, PutsTheRowsInListOrderEachWithCrLf) {
+  const CopyCase& c = GetParam();
+  AddRows(c.rows);
+  w.view.selection = c.selected;
+  w.form.MenuOpening(C::PopupMenu1);
+  w.form.MenuOpening(C::N1);
+  w.form.Clicked(c.entry);
+  ASSERT_EQ(w.view.clipboard.size(), 1u);
+  EXPECT_EQ(w.view.clipboard[0], c.clipboard);
+}
+
+const std::vector<std::string> kTwo = {"123456", "777777"};
+const std::vector<std::string> kFive = {"11111", "\xCF\xF0\xE8\xE2\xE5\xF2", "33333", "44444",
+                                        "55555"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Copy,
+    ::testing::Values(
+        CopyCase{"AllFromThePopup", C::N3, kTwo, {}, u"123456\r\n777777\r\n"},
+        CopyCase{"AllFromTheMainMenu", C::N7, kTwo, {}, u"123456\r\n777777\r\n"},
+        CopyCase{"AllDecodedFromWindows1251",
+                 C::N3,
+                 kFive,
+                 {},
+                 u"11111\r\nПривет\r\n33333\r\n44444\r\n55555\r\n"},
+        CopyCase{"SelectedInListOrder", C::N4, kFive, {{3, 3}, {1, 1}}, u"Привет\r\n44444\r\n"},
+        CopyCase{"SelectedFromTheMainMenu", C::N8, kFive, {{3, 3}, {1, 1}}, u"Привет\r\n44444\r\n"},
+        CopyCase{"SelectedRangesThatOverlap",
+                 C::N4,
+                 kFive,
+                 {{4, 4}, {2, 3}, {2, 2}},
+                 u"33333\r\n44444\r\n55555\r\n"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(CommandRules, CopyAllOfTwoRowsIsSixteenCharacters) {
+  AddRows(kTwo);
+  w.form.N3Click();
+  ASSERT_EQ(w.view.clipboard.size(), 1u);
+  EXPECT_EQ(w.view.clipboard[0].size(), 16u);
+}
+
+TEST_F(CommandRules, CopyOfAnEmptyListEmptiesTheClipboard) {
+  w.form.N3Click();
+  w.form.N4Click();
+  EXPECT_EQ(w.view.clipboard, (std::vector<std::u16string>{u"", u""}));
+}
+
+TEST_F(CommandRules, ClipboardHeldByAnotherProgramIsReported) {
+  AddRows(kTwo);
+  w.view.clipboard_opens = false;
+  w.form.N3Click();
+  EXPECT_EQ(w.view.messages, (std::vector<std::string>{"Cannot open clipboard"}));
+}
+
+struct EnablingCase {
+  std::string name;
+  std::size_t rows;
+  std::vector<RowRange> selected;
+  bool all;
+  bool some;
+};
+
+class CopyEntries : public CommandRules, public ::testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(CopyEntries, FollowTheListWhenTheirMenuOpens) {
+  const EnablingCase& c = GetParam();
+  AddRows(std::vector<std::string>(c.rows, "12345"));
+  w.view.selection = c.selected;
+  w.form.MenuOpening(C::PopupMenu1);
+  EXPECT_EQ(w.view.Of(C::N3).enabled, c.all);
+  EXPECT_EQ(w.view.Of(C::N4).enabled, c.some);
+  w.form.MenuOpening(C::N1);
+  EXPECT_EQ(w.view.Of(C::N7).enabled, c.all);
+  EXPECT_EQ(w.view.Of(C::N8).enabled, c.some);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CopyEntries,
+                         ::testing::Values(EnablingCase{"EmptyList", 0, {}, false, false},
+                                           EnablingCase{"RowsNoneSelected", 3, {}, true, false},
+                                           EnablingCase{
+                                               "RowsOneSelected", 3, {{2, 2}}, true, true}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(CommandRules, DisabledCopyEntryCopiesNothing) {
+  AddRows(kTwo);
+  w.form.MenuOpening(C::N1);
+  ASSERT_FALSE(w.view.Of(C::N8).enabled);
+  w.form.Clicked(C::N8);
+  EXPECT_TRUE(w.view.clipboard.empty());
+}
+
+TEST_F(CommandRules, CtrlASelectsEveryRowAndCtrlCCopiesTheSelection) {
+  AddRows(kFive);
+  w.form.SelectAllKey();
+  w.form.CopyKey();
+  ASSERT_EQ(w.view.clipboard.size(), 1u);
+  EXPECT_EQ(w.view.clipboard[0], u"11111\r\nПривет\r\n33333\r\n44444\r\n55555\r\n");
+}
+
+struct FileChoiceCase {
+  std::string name;
+  Control entry;
+  bool chosen;
+};
+
+class FileChoice : public CommandRules, public ::testing::WithParamInterface<FileChoiceCase> {};
+
+TEST_P(FileChoice, ReplacesThePathOnlyWhenAFileIsChosen) {
+  const FileChoiceCase& c = GetParam();
+  const auto old_file = dir / "old.txt";
+  const auto new_file = dir / "Новый список.txt";
+  w.view.file_to_pick = old_file;
+  w.form.Clicked(C::Button3);
+  w.view.file_to_pick = c.chosen ? std::optional(new_file) : std::nullopt;
+  w.form.Clicked(c.entry);
+  EXPECT_EQ(w.view.picks, 2);
+  const auto expected = c.chosen ? new_file : old_file;
+  EXPECT_EQ(w.form.ListFile(), expected);
+  EXPECT_EQ(w.form.ReadRunSettings().ListFileName, expected);
+  const auto text = expected.u8string();
+  EXPECT_EQ(w.view.Of(C::Edit2).text, std::string(text.begin(), text.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FileChoice,
+                         ::testing::Values(FileChoiceCase{"ButtonChosen", C::Button3, true},
+                                           FileChoiceCase{"ButtonCancelled", C::Button3, false},
+                                           FileChoiceCase{"MenuChosen", C::N5, true},
+                                           FileChoiceCase{"MenuCancelled", C::N5, false}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(CommandRules, GivenListFileIsTakenWithItsFullPath) {
+  const auto relative = std::filesystem::path("lists") / "a.txt";
+  w.form.ListFileGiven(relative);
+  EXPECT_EQ(w.form.ListFile(), std::filesystem::absolute(relative));
+  EXPECT_TRUE(w.form.ListFile().is_absolute());
+  EXPECT_EQ(w.view.picks, 0);
+}
+
+TEST_F(CommandRules, GivenListFileIsRefusedWhereTheFieldIsLocked) {
+  w.form.RadioChecked(C::RadioButton2);
+  w.form.ListFileGiven(dir / "dropped.txt");
+  EXPECT_TRUE(w.form.ListFile().empty());
+  EXPECT_EQ(w.view.Of(C::Edit2).text, "");
+}
+
+TEST_F(CommandRules, ExitEndsTheProgramAndAboutShowsTheAboutWindow) {
+  w.form.Clicked(C::N11);
+  w.form.Clicked(C::N11);
+  EXPECT_EQ(w.view.about_shown, 2);
+  EXPECT_EQ(w.view.ended, 0);
+  w.form.Clicked(C::N10);
+  EXPECT_EQ(w.view.ended, 1);
+}
+
+TEST_F(CommandRules, MainMenuIsOutOfReachWhileLocked) {
+  w.form.SetControlsEnabled(false);
+  w.form.Clicked(C::N11);
+  w.form.Clicked(C::N5);
+  w.form.Clicked(C::N10);
+  EXPECT_EQ(w.view.about_shown, 0);
+  EXPECT_EQ(w.view.picks, 0);
+  EXPECT_EQ(w.view.ended, 0);
+}
+
+}  // namespace
+}  // namespace orbisk::window::testing

@@ -1,0 +1,131 @@
+// A window without a toolkit for the rules' tests: it keeps what it is told to show and answers
+// the questions the rules ask with values a test sets.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main_form.h"
+#include "window_view.h"
+
+namespace orbisk::window::testing {
+
+class RecordingView : public WindowView {
+ public:
+  // What the window shows of each control, as the calls left it.
+  struct Shown {
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+    std::string text;
+    int item = 0;
+  };
+  std::array<Shown, kControlCount> shown;
+  // Every change of a control, as "enabled:ComboBox1=0", in order.
+  std::vector<std::string> calls;
+  std::size_t row_count = 0;
+  int bar_step = 0;
+
+  std::vector<RowRange> selection;
+  std::optional<std::filesystem::path> file_to_pick;
+  int picks = 0;
+  bool clipboard_opens = true;
+  std::vector<std::u16string> clipboard;  // every text put there
+  std::vector<std::string> messages;
+  int about_shown = 0;
+  int ended = 0;
+  // Runs inside ProcessMessages with the number of the call (from 1): where a user acts mid-run.
+  std::function<void(int)> on_process;
+  int processed = 0;
+  // Runs inside ShowMessage: what the window looked like when a message box opened.
+  std::function<void()> on_message;
+
+  const Shown& Of(Control control) const { return shown[Index(control)]; }
+
+  void SetEnabled(Control control, bool enabled) override {
+    Record("enabled", control, enabled ? "1" : "0");
+    shown[Index(control)].enabled = enabled;
+  }
+  void SetChecked(Control control, bool checked) override {
+    Record("checked", control, checked ? "1" : "0");
+    shown[Index(control)].checked = checked;
+  }
+  void SetVisible(Control control, bool visible) override {
+    Record("visible", control, visible ? "1" : "0");
+    shown[Index(control)].visible = visible;
+  }
+  void SetText(Control control, std::string_view text) override {
+    Record("text", control, text);
+    shown[Index(control)].text = text;
+  }
+  void SetItem(Control control, int item) override {
+    Record("item", control, std::to_string(item));
+    shown[Index(control)].item = item;
+  }
+  void SetBarStep(int step) override { bar_step = step; }
+  void ShowRowCount(std::size_t rows) override {
+    row_count = rows;
+    if (rows == 0) selection.clear();
+  }
+  bool HasSelectedRows() override { return !selection.empty(); }
+  std::vector<RowRange> SelectedRows() override { return selection; }
+  void SelectAllRows() override {
+    selection.clear();
+    if (row_count > 0) selection.push_back({0, row_count - 1});
+  }
+  void ProcessMessages() override {
+    ++processed;
+    if (on_process) on_process(processed);
+  }
+  std::optional<std::filesystem::path> PickListFile() override {
+    ++picks;
+    return file_to_pick;
+  }
+  bool PutOnClipboard(std::u16string_view text) override {
+    if (!clipboard_opens) return false;
+    clipboard.emplace_back(text);
+    return true;
+  }
+  void ShowMessage(std::string_view text) override {
+    messages.emplace_back(text);
+    if (on_message) on_message();
+  }
+  void ShowAbout() override { ++about_shown; }
+  void EndProgram() override { ++ended; }
+
+ private:
+  void Record(std::string_view what, Control control, std::string_view value) {
+    calls.push_back(std::string(what) + ":" + std::string(DesignerName(control)) + "=" +
+                    std::string(value));
+  }
+};
+
+// A main window over a recording view, created as the program creates it, with its program file
+// in a test's own folder.
+struct FormWithView {
+  explicit FormWithView(const std::filesystem::path& program_file) : form(view, program_file) {
+    form.FormCreate();
+  }
+
+  // The user's own changes, which a toolkit shows by itself before it reports them.
+  void Choose(Control drop_down, int item) {
+    view.shown[Index(drop_down)].item = item;
+    form.ItemChosen(drop_down, item);
+  }
+  void Type(Control edit, std::string_view text) {
+    view.shown[Index(edit)].text = text;
+    form.TextTyped(edit, text);
+  }
+  void Toggle(Control box, bool checked) {
+    view.shown[Index(box)].checked = checked;
+    form.CheckBoxChanged(box, checked);
+  }
+  RecordingView view;
+  MainForm form;
+};
+
+}  // namespace orbisk::window::testing

@@ -1,0 +1,305 @@
+// Runs started from the window's rules: the lock while a run goes on, Stop, closing and a second
+// Start during a run, the message after an error, and the rows and status a run leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file_bytes.h"
+#include "main_layout.h"
+#include "recording_view.h"
+#include "run_search.h"
+
+namespace orbisk::window::testing {
+namespace {
+
+using C = Control;
+using orbisk::testing::ReadBytes;
+using orbisk::testing::TempDir;
+
+// `mirrors` ten-digit mirrors ("NNNNNMMMMM;tK") then `others` eight-digit numbers that are none.
+std::string MirrorList(int mirrors, int others) {
+  std::string lines;
+  for (int k = 0; k < mirrors; ++k) {
+    const std::string half = std::to_string(10000 + k);
+    lines += half + std::string(half.rbegin(), half.rend()) + ";t" + std::to_string(k) + "\r\n";
+  }
+  for (int k = 0; k < others; ++k) lines += "8" + std::to_string(100000 + k) + "9\r\n";
+  return lines;
+}
+
+class RunRules : public ::testing::Test {
+ protected:
+  RunRules() : w(dir / "orbisk") {}
+
+  void UseList(std::string_view lines, std::string_view name = "list.txt") {
+    w.view.file_to_pick = dir.Write(name, lines);
+    w.form.Clicked(C::Button3);
+  }
+  std::vector<std::string> ShownRows() const {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < w.view.row_count; ++i) rows.emplace_back(w.form.Rows().Row(i));
+    return rows;
+  }
+  // Runs `action` once, at the first pause of a run at which `when` holds.
+  void AtPause(std::function<bool()> when, std::function<void()> action) {
+    w.view.on_process = [this, when, action](int) {
+      if (fired || !when()) return;
+      fired = true;
+      action();
+    };
+  }
+  bool RunVisible() const { return w.view.Of(C::Panel3).visible; }
+  std::string Result(std::string_view name) const { return ReadBytes(dir / "Result" / name); }
+  bool ResultExists(std::string_view name) const {
+    return std::filesystem::exists(dir / "Result" / name);
+  }
+
+  TempDir dir;
+  FormWithView w;
+  bool fired = false;
+};
+
+TEST_F(RunRules, MirrorsRunShowsRowsWritesFilesAndFreesTheWindow) {
+  UseList("12321;a\r\n12345;b\r\n55555\r\n");
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"12321", "55555"}));
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 2 номеров");
+  EXPECT_EQ(Result("good.txt"), "12321;a\r\n55555\r\n");
+  EXPECT_EQ(Result("bad.txt"), "12345;b\r\n");
+  EXPECT_FALSE(RunVisible());
+  EXPECT_TRUE(w.view.Of(C::N7).enabled) << "the end of a run refreshes the main menu's entries";
+  EXPECT_TRUE(w.view.messages.empty());
+}
+
+TEST_F(RunRules, EnterStartsARun) {
+  UseList(MirrorList(4, 1));
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.EnterPressed();
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 4 номеров");
+}
+
+TEST_F(RunRules, UncheckedShowResultsLeavesTheListAndTheCopyEntriesEmpty) {
+  UseList(MirrorList(3, 2));
+  w.form.RadioChecked(C::RadioButton4);
+  w.Toggle(C::CheckBox1, false);
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(w.view.row_count, 0u);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 3 номеров");
+  EXPECT_FALSE(w.view.Of(C::N7).enabled);
+}
+
+TEST_F(RunRules, CheckingShowResultsDuringTheScanShowsTheRows) {
+  UseList(MirrorList(3, 2));
+  w.form.RadioChecked(C::RadioButton4);
+  w.Toggle(C::CheckBox1, false);
+  AtPause([&] { return w.view.Of(C::Label1).text == "Поиск"; },
+          [&] { w.Toggle(C::CheckBox1, true); });
+  w.form.Clicked(C::Button1);
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(w.view.row_count, 3u);
+}
+
+TEST_F(RunRules, GeneratorFindsTheSixDigitMirrorsOfTheDefaultRange) {
+  w.form.RadioChecked(C::RadioButton2);
+  w.form.Clicked(C::Button1);
+  ASSERT_EQ(w.view.row_count, 900u);
+  EXPECT_EQ(w.form.Rows().Row(0), "100001");
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 900 номеров");
+  EXPECT_FALSE(ResultExists("good.txt"));
+}
+
+TEST_F(RunRules, MissingListFileIsReportedAndFreesTheWindow) {
+  w.view.file_to_pick = dir / "absent.txt";
+  w.form.Clicked(C::Button3);
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Ошибка открытия файла");
+  EXPECT_TRUE(w.view.Of(C::Button1).enabled);
+  EXPECT_TRUE(w.view.messages.empty());
+}
+
+// While a run goes on only Stop, "Отображать результат" and the result list respond; after it,
+// all is free again but the variant controls of the unchecked categories, and "Пары" in Generator
+// mode.
+class LockDuringARun : public RunRules, public ::testing::WithParamInterface<Control> {};
+
+TEST_P(LockDuringARun, LocksTheOptionsAndFreesThemAfter) {
+  const Control mode = GetParam();
+  const bool search = mode == C::RadioButton1;
+  UseList(MirrorList(5, 5));
+  w.form.RadioChecked(mode);
+  const std::vector<Control> locked = {C::RadioButton1,
+                                       C::RadioButton2,
+                                       C::RadioButton3,
+                                       C::RadioButton4,
+                                       C::RadioButton5,
+                                       C::RadioButton6,
+                                       C::RadioButton7,
+                                       C::RadioButton8,
+                                       C::RadioButton9,
+                                       C::RadioButton10,
+                                       C::RadioButton11,
+                                       C::ComboBox1,
+                                       C::ComboBox2,
+                                       C::ComboBox3,
+                                       C::ComboBox4,
+                                       C::ComboBox5,
+                                       C::ComboBox6,
+                                       C::ComboBox7,
+                                       C::Button1,
+                                       C::Button3,
+                                       C::Edit2,
+                                       C::Edit3,
+                                       C::Edit4,
+                                       C::Label3,
+                                       C::Label4,
+                                       C::N1,
+                                       C::N2};
+  const std::vector<Control> usable = {C::Button2, C::CheckBox1, C::ListView1, C::PopupMenu1};
+  std::vector<bool> locked_during, usable_during;
+  AtPause([&] { return RunVisible(); },
+          [&] {
+            for (Control c : locked) locked_during.push_back(w.view.Of(c).enabled);
+            for (Control c : usable) usable_during.push_back(w.view.Of(c).enabled);
+          });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  for (std::size_t i = 0; i < locked.size(); ++i) {
+    EXPECT_FALSE(locked_during[i]) << DesignerName(locked[i]);
+  }
+  for (std::size_t i = 0; i < usable.size(); ++i) {
+    EXPECT_TRUE(usable_during[i]) << DesignerName(usable[i]);
+  }
+
+  EXPECT_FALSE(RunVisible());
+  const Control checked_variant = search ? C::ComboBox1 : C::ComboBox2;
+  for (Control c : locked) {
+    bool expected = LayoutOf(c).kind != Kind::DropDown && LayoutOf(c).kind != Kind::TextBox;
+    if (c == checked_variant) expected = true;
+    if (c == C::RadioButton3) expected = search;
+    EXPECT_EQ(w.view.Of(c).enabled, expected) << DesignerName(c);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LockDuringARun, ::testing::Values(C::RadioButton1, C::RadioButton2),
+                         [](const auto& row) { return std::string(DesignerName(row.param)); });
+
+// A Stop is seen at the run's next look at its flag: what the stages finished stays.
+struct StopCase {
+  std::string name;
+  std::string phase;
+  bool by_escape;
+  std::size_t rows;
+  bool files_written;
+  std::string status;
+};
+
+class StopInsideARun : public RunRules, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopInsideARun, KeepsWhatTheFinishedStagesLeft) {
+  const StopCase& c = GetParam();
+  UseList(MirrorList(250, 50));
+  w.form.RadioChecked(C::RadioButton4);
+  AtPause([&] { return RunVisible() && w.view.Of(C::Label1).text == c.phase; },
+          [&] { c.by_escape ? w.form.EscapePressed() : w.form.Clicked(C::Button2); });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(w.view.row_count, c.rows);
+  EXPECT_EQ(ResultExists("good.txt"), c.files_written);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, c.status);
+  EXPECT_TRUE(w.view.Of(C::Button1).enabled);
+  EXPECT_FALSE(w.form.State().Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, StopInsideARun,
+    ::testing::Values(StopCase{"LoadingByStop", "Загрузка", false, 0, false, ""},
+                      StopCase{"ScanByStop", "Поиск", false, 0, false, "Загружено 300 номеров"},
+                      StopCase{"ScanByEscape", "Поиск", true, 0, false, "Загружено 300 номеров"},
+                      // With "Fast" rows pause every 100: a Stop at row 0 is seen after row 100.
+                      StopCase{"DisplayByStop", "Оформление результата", false, 101, true,
+                               "Найдено 250 номеров"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(RunRules, EscapeOutsideARunStopsNothing) {
+  UseList(MirrorList(2, 0));
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.EscapePressed();
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(w.view.row_count, 2u);
+}
+
+TEST_F(RunRules, ClosingDuringARunEndsTheProgramAfterIt) {
+  UseList(MirrorList(20, 20));
+  w.form.RadioChecked(C::RadioButton4);
+  bool close_granted = true;
+  int ended_during = -1;
+  AtPause([&] { return RunVisible(); },
+          [&] {
+            close_granted = w.form.CloseQuery();
+            ended_during = w.view.ended;
+          });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  EXPECT_FALSE(close_granted);
+  EXPECT_EQ(ended_during, 0) << "the window stays while the run goes on";
+  EXPECT_EQ(w.view.row_count, 20u) << "the run went on to its end";
+  EXPECT_EQ(w.view.ended, 1);
+  EXPECT_TRUE(w.form.CloseQuery());
+}
+
+TEST_F(RunRules, SecondStartBeforeTheLockStartsNoRunInsideTheRun) {
+  UseList(MirrorList(3, 3));
+  w.form.RadioChecked(C::RadioButton4);
+  AtPause([&] { return !RunVisible(); }, [&] { w.form.Clicked(C::Button1); });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  int panel_shown = 0;
+  for (const auto& call : w.view.calls) panel_shown += call == "visible:Panel3=1";
+  EXPECT_EQ(panel_shown, 1);
+  EXPECT_EQ(w.view.row_count, 3u);
+}
+
+TEST_F(RunRules, ErrorIsShownAfterTheWindowIsFreed) {
+  UseList(MirrorList(2, 2));
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.State().ResultDir = dir / "absent" / "folder";
+  bool freed_before_message = false;
+  std::string status_at_message;
+  w.view.on_message = [&] {
+    freed_before_message = w.view.Of(C::Button1).enabled && !RunVisible() &&
+                           w.view.Of(C::N1).enabled && !w.form.State().Running;
+    status_at_message = w.view.Of(C::StatusBar1).text;
+  };
+  w.form.Clicked(C::Button1);
+  ASSERT_EQ(w.view.messages.size(), 1u);
+  EXPECT_NE(w.view.messages[0].find("good.txt"), std::string::npos) << w.view.messages[0];
+  EXPECT_TRUE(freed_before_message);
+  // The scan had set "Найдено 2 номеров" before good.txt failed: the status bar must not read as
+  // if the run went well.
+  EXPECT_EQ(status_at_message, "Ошибка файла: результат не записан");
+}
+
+TEST_F(RunRules, ConversionErrorIsShownWithTheErrorsMessage) {
+  UseList("11311\r\n1a2a1;x\r\n77777\r\n");
+  w.form.RadioChecked(C::RadioButton4);
+  w.Choose(C::ComboBox2, 1);
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(w.view.messages, (std::vector<std::string>{"'a' is not a valid integer value"}));
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, FailureStatusText(RunError::Conversion));
+  EXPECT_FALSE(ResultExists("good.txt"));
+}
+
+TEST_F(RunRules, SecondRunClearsTheRowsOfTheFirst) {
+  UseList(MirrorList(3, 0));
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.Clicked(C::Button1);
+  ASSERT_EQ(w.view.row_count, 3u);
+  UseList(MirrorList(1, 4), "second.txt");
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"1000000001"}));
+}
+
+}  // namespace
+}  // namespace orbisk::window::testing

@@ -1,0 +1,185 @@
+// The pieces under the rules: Windows-1251 text, the row store, the bar's scale and the refresh
+// throttle of the run's sink.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "cp1251_text.h"
+#include "file_bytes.h"
+#include "recording_view.h"
+#include "window_sink.h"
+
+namespace orbisk::window::testing {
+namespace {
+
+using C = Control;
+
+struct TypedCase {
+  std::string name;
+  std::string typed;
+  std::string bytes;
+};
+
+class TypedText : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedText, EncodesToWindows1251) {
+  EXPECT_EQ(Cp1251FromTyped(GetParam().typed), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedText,
+                         ::testing::Values(TypedCase{"DigitsAndLetters", "x12yz", "x12yz"},
+                                           TypedCase{"Cyrillic", "Жж", "\xC6\xE6"},
+                                           TypedCase{"EuroSignOfTheCodePage", "€", "\x88"},
+                                           TypedCase{"OutsideTheCodePageKeepsItsPlace", "1中2",
+                                                     "1?2"},
+                                           TypedCase{"BeyondTheBmpIsOneCharacter", "7😀7", "7?7"},
+                                           TypedCase{"Empty", "", ""}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(RowText, EveryByteDecodesAndSurvivesTheWayBack) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::u16string shown = Utf16FromCp1251(all);
+  ASSERT_EQ(shown.size(), 256u);
+  EXPECT_EQ(shown[0xC0], u'\u0410');
+  EXPECT_EQ(shown[0xB9], u'\u2116');
+  EXPECT_EQ(shown[0x98], u'\u0098');
+  // Back through UTF-8, as a typed text would come.
+  std::string utf8;
+  for (char16_t c : shown) {
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  EXPECT_EQ(Cp1251FromTyped(utf8), all);
+}
+
+struct BarCase {
+  std::string name;
+  std::int64_t minimum;
+  std::int64_t maximum;
+  std::int64_t position;
+  int step;
+};
+
+class BarSteps : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(BarSteps, ScaleAnyRangeToTheBar) {
+  const BarCase& c = GetParam();
+  EXPECT_EQ(BarStep(c.minimum, c.maximum, c.position), c.step);
+}
+
+constexpr std::int64_t kHuge = INT64_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BarSteps,
+    ::testing::Values(BarCase{"Middle", 0, 100, 50, kBarSteps / 2},
+                      BarCase{"End", 0, 100, 100, kBarSteps}, BarCase{"EmptyRange", 0, 0, 0, 0},
+                      BarCase{"RangeOfOneRowShownAt0", 0, -1, 0, 0},
+                      BarCase{"BelowTheRange", 10, 20, 5, 0},
+                      BarCase{"AboveTheRange", 10, 20, 25, kBarSteps},
+                      BarCase{"BeyondInt", 0, 10'000'000'000, 2'500'000'000, kBarSteps / 4},
+                      BarCase{"Whole64BitRange", 0, kHuge, kHuge, kBarSteps}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(ResultRowsStore, ShowsRowsOnlyWhenPublished) {
+  ResultRows rows;
+  rows.Append("12345");
+  rows.Append("\xCF\xF0\xE8");
+  rows.Append("");
+  EXPECT_EQ(rows.Shown(), 0u);
+  EXPECT_TRUE(rows.Publish());
+  EXPECT_EQ(rows.Shown(), 3u);
+  EXPECT_FALSE(rows.Publish());
+  EXPECT_EQ(rows.Row(0), "12345");
+  EXPECT_EQ(rows.Row(1), "\xCF\xF0\xE8");
+  EXPECT_EQ(rows.Row(2), "");
+  rows.Append("55555");
+  rows.Clear();
+  EXPECT_FALSE(rows.Publish());
+  EXPECT_EQ(rows.Shown(), 0u);
+}
+
+// The sink with a clock the test moves by hand.
+class Throttle : public ::testing::Test {
+ protected:
+  Throttle() : w(dir / "orbisk"), sink(w.form) {
+    w.form.SetClock([this] { return now; });
+  }
+  void Wait(std::chrono::milliseconds time) { now += time; }
+
+  orbisk::testing::TempDir dir;
+  FormWithView w;
+  WindowSink sink;
+  std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+};
+
+TEST_F(Throttle, FrequentUpdatesShowAtMostEveryTwentyMilliseconds) {
+  sink.ProcessMessages();  // the first pause always gets through
+  ASSERT_EQ(w.view.processed, 1);
+  sink.SetCounterText("5");
+  sink.SetBarRange(0, 100);
+  sink.SetBarPosition(50);
+  sink.AddResultRow("12321");
+  sink.ProcessMessages();  // the range changed: shown at once
+  EXPECT_EQ(w.view.processed, 2);
+  EXPECT_EQ(w.view.Of(C::Label2).text, "5");
+  EXPECT_EQ(w.view.bar_step, kBarSteps / 2);
+  EXPECT_EQ(w.view.row_count, 1u);
+
+  sink.SetCounterText("6");
+  sink.AddResultRow("55555");
+  Wait(std::chrono::milliseconds(19));
+  sink.ProcessMessages();
+  EXPECT_EQ(w.view.processed, 2);
+  EXPECT_EQ(w.view.Of(C::Label2).text, "5");
+  EXPECT_EQ(w.view.row_count, 1u);
+
+  Wait(std::chrono::milliseconds(1));
+  sink.ProcessMessages();
+  EXPECT_EQ(w.view.processed, 3);
+  EXPECT_EQ(w.view.Of(C::Label2).text, "6");
+  EXPECT_EQ(w.view.row_count, 2u);
+}
+
+TEST_F(Throttle, RareUpdatesShowAtOnceAndOpenTheNextPause) {
+  sink.ProcessMessages();
+  sink.SetPhaseText("Поиск");
+  EXPECT_EQ(w.view.Of(C::Label1).text, "Поиск");
+  sink.ProcessMessages();
+  EXPECT_EQ(w.view.processed, 2);
+  sink.SetStatusText("Загружено 3 номеров");
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Загружено 3 номеров");
+  sink.ProcessMessages();
+  EXPECT_EQ(w.view.processed, 3);
+}
+
+TEST_F(Throttle, FreeingShowsWhatWasKept) {
+  sink.SetControlsEnabled(false);
+  sink.ProcessMessages();
+  sink.SetCounterText("21/25");
+  sink.AddResultRow("12321");
+  sink.SetControlsEnabled(true);
+  EXPECT_EQ(w.view.Of(C::Label2).text, "21/25");
+  EXPECT_EQ(w.view.row_count, 1u);
+  EXPECT_FALSE(w.view.Of(C::Panel3).visible);
+}
+
+TEST_F(Throttle, ShowResultsFollowsTheCheckBox) {
+  EXPECT_TRUE(sink.ShowResults());
+  w.Toggle(C::CheckBox1, false);
+  EXPECT_FALSE(sink.ShowResults());
+}
+
+}  // namespace
+}  // namespace orbisk::window::testing

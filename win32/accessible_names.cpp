@@ -1,0 +1,28 @@
+// Spoken names through Dynamic Annotation (IAccPropServices), which needs no code of our own to
+// answer the screen reader.
+#include "accessible_names.h"
+
+#include <oleacc.h>
+
+#include "main_layout.h"
+#include "wide_text.h"
+
+namespace orbisk::win32 {
+
+void NameControls(const std::array<HWND, window::kControlCount>& handles) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  for (const window::ControlLayout& row : window::MainLayout()) {
+    HWND control = handles[Index(row.id)];
+    if (row.spoken.empty() || control == nullptr) continue;
+    const std::wstring name = Wide(row.spoken);
+    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             PROPID_ACC_NAME, name.c_str());
+  }
+  services->Release();
+}
+
+}  // namespace orbisk::win32

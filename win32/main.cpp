@@ -1,0 +1,33 @@
+// orbisk.exe: the window program on Windows.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include "main_window.h"
+#include "message_loop.h"
+#include "program_file.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
+  // Apartment-threaded COM for the file dialog.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES |
+                                                         ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  orbisk::win32::RegisterWindowClasses(instance);
+  int code = 0;
+  {
+    orbisk::win32::MainWindow window(instance, {orbisk::win32::ProgramFile(), true});
+    // `orbisk.exe LIST`: the list file, as if chosen with "...".
+    int count = 0;
+    if (wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count)) {
+      if (count > 1) window.Form().ListFileGiven(std::filesystem::path(args[1]));
+      LocalFree(args);
+    }
+    window.Show(show_command);
+    code = orbisk::win32::RunMessageLoop(window.Handle());
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return code;
+}

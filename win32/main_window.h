@@ -1,0 +1,108 @@
+// The main window drawn with the Win32 API and the common controls: the controls of the layout
+// table as native child windows, forwarding what the user does to the window's rules and showing
+// what they decide.
+#pragma once
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "about_window.h"
+#include "main_form.h"
+#include "main_layout.h"
+#include "window_view.h"
+
+namespace orbisk::win32 {
+
+// Child controls and menu entries carry the command ID kFirstId + their index in the layout.
+inline constexpr int kFirstId = 100;
+inline int IdOf(window::Control control) {
+  return kFirstId + static_cast<int>(Index(control));
+}
+
+class MainWindow : public window::WindowView {
+ public:
+  struct Options {
+    std::filesystem::path program_file;  // Result lies beside it
+    bool quit_on_close = true;           // closing the window ends the message loop
+  };
+
+  // Creates the window, hidden, with the About window; FormCreate has run.
+  MainWindow(HINSTANCE instance, Options options);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Centres the window on its monitor and shows it.
+  void Show(int show_command);
+
+  HWND Handle() const { return hwnd_; }
+  HWND Handle(window::Control control) const { return handles_[Index(control)]; }
+  window::MainForm& Form() { return *form_; }
+  AboutWindow& About() { return *about_; }
+  HMENU PopupMenu1() const { return popup_menu_; }
+
+  // window::WindowView
+  void SetEnabled(window::Control control, bool enabled) override;
+  void SetChecked(window::Control control, bool checked) override;
+  void SetVisible(window::Control control, bool visible) override;
+  void SetText(window::Control control, std::string_view text) override;
+  void SetItem(window::Control control, int item) override;
+  void SetBarStep(int step) override;
+  void ShowRowCount(std::size_t rows) override;
+  bool HasSelectedRows() override;
+  std::vector<window::RowRange> SelectedRows() override;
+  void SelectAllRows() override;
+  void ProcessMessages() override;
+  std::optional<std::filesystem::path> PickListFile() override;
+  bool PutOnClipboard(std::u16string_view text) override;
+  void ShowMessage(std::string_view text) override;
+  void ShowAbout() override;
+  void EndProgram() override;
+
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  // Building (main_window_build.cpp).
+  void createControls();
+  void createControl(const window::ControlLayout& row);
+  void createMenus();
+  void placeControls();  // every control at its place for the window's DPI, in its font
+  void setUpListView();
+  HWND realParent(window::Control control) const;
+
+  // Events (main_window_events.cpp).
+  void onCommand(int id, int code, HWND control);
+  LRESULT onNotify(const NMHDR& header);
+  void onContextMenu(HWND from, LPARAM at);
+  void onDpiChanged(UINT dpi, const RECT& suggested);
+  void onDrop(HDROP drop);
+  void onClose();
+  void keepFocus();
+
+  HWND hwnd_ = nullptr;
+  HINSTANCE instance_ = nullptr;
+  Options options_;
+  UINT dpi_ = 96;
+  HFONT font_ = nullptr;
+  HMENU main_menu_ = nullptr;
+  HMENU popup_menu_ = nullptr;
+  std::array<HWND, window::kControlCount> handles_{};
+  std::array<HMENU, window::kControlCount> menus_{};  // the menu each entry lies in
+  std::unique_ptr<window::MainForm> form_;
+  std::unique_ptr<AboutWindow> about_;
+  std::wstring row_text_;  // the text of a row as the list view last asked for it
+  bool pushing_ = false;   // a change the rules made, which the window must not report back
+};
+
+// Registers the window classes of both windows; call once before creating them.
+void RegisterWindowClasses(HINSTANCE instance);
+
+}  // namespace orbisk::win32

@@ -1,0 +1,238 @@
+// The main window's native controls, built from the layout table and placed for the window's DPI.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <map>
+
+#include "dpi.h"
+#include "main_window.h"
+#include "panel.h"
+#include "wide_text.h"
+
+namespace orbisk::win32 {
+namespace {
+
+using window::Control;
+using window::ControlLayout;
+using window::Kind;
+
+struct NativeKind {
+  const wchar_t* window_class;
+  DWORD style;
+  DWORD ex_style;
+};
+
+NativeKind NativeKindOf(const ControlLayout& row) {
+  constexpr DWORD kFocus = WS_TABSTOP;
+  switch (row.kind) {
+    case Kind::Panel:
+      return {kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+    case Kind::GroupBox:
+      return {WC_BUTTONW, BS_GROUPBOX, 0};
+    case Kind::RadioButton:
+      return {WC_BUTTONW, BS_AUTORADIOBUTTON | kFocus, 0};
+    case Kind::CheckBox:
+      return {WC_BUTTONW, BS_AUTOCHECKBOX | kFocus, 0};
+    case Kind::Button:
+      return {
+          WC_BUTTONW,
+          (row.id == Control::Button1 ? DWORD{BS_DEFPUSHBUTTON} : DWORD{BS_PUSHBUTTON}) | kFocus,
+          0};
+    case Kind::Edit:
+      return {WC_EDITW, ES_AUTOHSCROLL | (row.read_only ? DWORD{ES_READONLY} : 0) | kFocus,
+              WS_EX_CLIENTEDGE};
+    case Kind::DropDown:
+      return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | kFocus, 0};
+    case Kind::TextBox:
+      // A simple-style combo box without items is its edit line alone: an edit, which keeps the
+      // line at any DPI where the combo box would show a strip of its empty list under it.
+      return {WC_EDITW, ES_AUTOHSCROLL | kFocus, WS_EX_CLIENTEDGE};
+    case Kind::Label:
+      // A label as high as an edit beside it shows its text on the edit's line.
+      return {WC_STATICW,
+              DWORD{SS_LEFTNOWORDWRAP | SS_NOPREFIX} |
+                  (row.place.height > 13 ? DWORD{SS_CENTERIMAGE} : 0),
+              0};
+    case Kind::ProgressBar:
+      return {PROGRESS_CLASSW, 0, 0};
+    case Kind::ListView:
+      return {WC_LISTVIEWW,
+              LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | kFocus,
+              WS_EX_CLIENTEDGE};
+    case Kind::StatusBar:
+      return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0};
+    default:
+      return {nullptr, 0, 0};
+  }
+}
+
+bool IsMenuEntry(Kind kind) {
+  return kind == Kind::MainMenu || kind == Kind::Menu || kind == Kind::MenuItem ||
+         kind == Kind::Separator || kind == Kind::PopupMenu;
+}
+
+// Offset of a control in its nearest real parent: group boxes are drawn, not parents.
+window::Place PlaceInRealParent(Control control) {
+  window::Place place = window::LayoutOf(control).place;
+  for (Control up = window::LayoutOf(control).parent;
+       up != Control::Form1 && window::LayoutOf(up).kind == Kind::GroupBox;
+       up = window::LayoutOf(up).parent) {
+    place.left += window::LayoutOf(up).place.left;
+    place.top += window::LayoutOf(up).place.top;
+  }
+  return place;
+}
+
+// The list view's own procedure, first: its one column keeps its width whatever asks to change
+// it (a divider dragged or double-clicked, Ctrl+Plus, a message), except for the DPI's own width.
+LRESULT CALLBACK KeepColumnWidth(HWND list, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                 DWORD_PTR) {
+  if (message == WM_NOTIFY) {
+    const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+    switch (header.code) {
+      case HDN_BEGINTRACKW:
+      case HDN_BEGINTRACKA:
+      case HDN_DIVIDERDBLCLICKW:
+      case HDN_DIVIDERDBLCLICKA:
+        return TRUE;
+      case HDN_ITEMCHANGINGW:
+      case HDN_ITEMCHANGINGA: {
+        const HDITEMW* item = reinterpret_cast<const NMHEADERW&>(header).pitem;
+        if (item != nullptr && (item->mask & HDI_WIDTH) != 0 &&
+            item->cxy != Scale(window::kResultColumnWidth, DpiOf(list))) {
+          return TRUE;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return DefSubclassProc(list, message, wparam, lparam);
+}
+
+}  // namespace
+
+HWND MainWindow::realParent(Control control) const {
+  for (Control up = window::LayoutOf(control).parent; up != Control::Form1;
+       up = window::LayoutOf(up).parent) {
+    if (window::LayoutOf(up).kind == Kind::Panel) return Handle(up);
+  }
+  return hwnd_;
+}
+
+void MainWindow::createMenus() {
+  main_menu_ = CreateMenu();
+  for (const ControlLayout& row : window::MainLayout()) {
+    const std::wstring caption = Wide(row.caption);
+    const UINT id = static_cast<UINT>(IdOf(row.id));
+    switch (row.kind) {
+      case Kind::Menu: {
+        HMENU submenu = CreatePopupMenu();
+        AppendMenuW(main_menu_, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
+                    caption.c_str());
+        menus_[Index(row.id)] = submenu;
+        break;
+      }
+      case Kind::PopupMenu:
+        popup_menu_ = CreatePopupMenu();
+        menus_[Index(row.id)] = popup_menu_;
+        break;
+      case Kind::MenuItem:
+        AppendMenuW(menus_[Index(row.parent)], MF_STRING, id, caption.c_str());
+        break;
+      case Kind::Separator:
+        AppendMenuW(menus_[Index(row.parent)], MF_SEPARATOR, id, nullptr);
+        break;
+      default:
+        break;
+    }
+  }
+  SetMenu(hwnd_, main_menu_);
+}
+
+void MainWindow::createControls() {
+  handles_[Index(Control::Form1)] = hwnd_;
+  // Radios that follow each other in one parent form a group: the arrow keys move among them.
+  std::map<HWND, Kind> last_kind;
+  for (const ControlLayout& row : window::MainLayout()) {
+    if (row.kind == Kind::Window || IsMenuEntry(row.kind)) continue;
+    const NativeKind native = NativeKindOf(row);
+    HWND parent = realParent(row.id);
+    const bool joins_group = row.kind == Kind::RadioButton && last_kind.count(parent) != 0 &&
+                             last_kind[parent] == Kind::RadioButton;
+    last_kind[parent] = row.kind;
+    const DWORD style = WS_CHILD | WS_VISIBLE | native.style | (joins_group ? 0 : WS_GROUP);
+    const std::wstring caption = Wide(row.caption);
+    HWND control = CreateWindowExW(
+        native.ex_style, native.window_class, caption.c_str(), style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row.id))), instance_, nullptr);
+    handles_[Index(row.id)] = control;
+    if (row.id == Control::Panel3) SetPanelBevel(control);
+    if (row.max_length > 0) SendMessageW(control, EM_SETLIMITTEXT, row.max_length, 0);
+    if (row.kind == Kind::DropDown) {
+      for (const VariantRow& item : window::ItemsOf(row.id)) {
+        SendMessageW(control, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(Wide(item.caption).c_str()));
+      }
+    }
+    if (row.kind == Kind::ProgressBar) SendMessageW(control, PBM_SETRANGE32, 0, window::kBarSteps);
+  }
+  // A group box draws only its frame and caption: it lies beneath the controls it holds, and so
+  // at the bottom, where it takes no part in their groups or their keyboard order.
+  for (const ControlLayout& row : window::MainLayout()) {
+    if (row.kind == Kind::GroupBox) {
+      SetWindowPos(Handle(row.id), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+  setUpListView();
+  HWND status = Handle(Control::StatusBar1);
+  SendMessageW(status, SB_SETTEXTW, 0,
+               reinterpret_cast<LPARAM>((L"\t" + Wide(window::kMakerMark)).c_str()));
+}
+
+void MainWindow::setUpListView() {
+  HWND list = Handle(Control::ListView1);
+  ListView_SetExtendedListViewStyle(
+      list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
+  std::wstring caption = Wide(window::kResultColumn);
+  LVCOLUMNW column = {};
+  column.mask = LVCF_TEXT | LVCF_WIDTH;
+  column.pszText = caption.data();
+  column.cx = window::kResultColumnWidth;
+  ListView_InsertColumn(list, 0, &column);
+  // The column keeps its width: the header offers no divider to drag.
+  HWND header = ListView_GetHeader(list);
+  SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) | HDS_NOSIZING);
+  SetWindowSubclass(list, KeepColumnWidth, 1, 0);
+}
+
+void MainWindow::placeControls() {
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = CreateWindowFont(dpi_);
+  for (const ControlLayout& row : window::MainLayout()) {
+    HWND control = Handle(row.id);
+    if (control == nullptr || row.kind == Kind::Window) continue;
+    window::Place place = PlaceInRealParent(row.id);
+    if (row.kind == Kind::DropDown) {
+      // A drop-down's window is as high as it is with its list open.
+      const auto items = static_cast<int>(window::ItemsOf(row.id).size());
+      place.height += items * window::kItemHeight + 2;
+    }
+    const RECT rect = ScaledRect(place, dpi_);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    if (row.kind == Kind::DropDown) {
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, Scale(window::kItemHeight, dpi_));
+    }
+  }
+  const int mark = Scale(window::kMakerMarkWidth, dpi_);
+  int parts[] = {mark, -1};
+  SendMessageW(Handle(Control::StatusBar1), SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+  ListView_SetColumnWidth(Handle(Control::ListView1), 0, Scale(window::kResultColumnWidth, dpi_));
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+}  // namespace orbisk::win32

@@ -1,0 +1,116 @@
+// What the main window does, whatever draws it: the state of its controls and the steps of each
+// of its handlers, over a WindowView.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "controls.h"
+#include "result_rows.h"
+#include "run_settings.h"
+#include "run_state.h"
+#include "window_view.h"
+
+namespace orbisk::window {
+
+struct ControlState {
+  bool enabled = true;
+  bool visible = true;
+  bool checked = false;
+  std::string text;  // UTF-8
+  int item = 0;      // a drop-down's chosen item; ProgressBar1's step
+};
+
+// The state of every control lives here and reaches the view only as changes; the view reports
+// what the user did through the methods under "Events". Handlers keep their designer names.
+class MainForm {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // `view` must have built its controls from MainLayout(); it learns their state at FormCreate.
+  MainForm(WindowView& view, std::filesystem::path program_file);
+
+  // Events, as the window reports them. Events of a control that is disabled or hidden, or that
+  // lies in one, are ignored, as they would be from a real click.
+  void Clicked(Control control);  // a button or a menu entry
+  void RadioChecked(Control radio);
+  void CheckBoxChanged(Control box, bool checked);
+  void ItemChosen(Control drop_down, int item);
+  void TextTyped(Control edit, std::string_view text);
+  void MenuOpening(Control menu);  // N1 or PopupMenu1, before it shows
+  void EnterPressed();             // Enter that no control took: Start
+  void EscapePressed();            // Stop, while a run goes on
+  void SelectAllKey();             // Ctrl+A in the result list
+  void CopyKey();                  // Ctrl+C in the result list: the selected rows
+  // A list file from the command line or dropped on the window, taken as if chosen with "...".
+  void ListFileGiven(const std::filesystem::path& file);
+  // The user asks to close the window: false while a run goes on, which then ends the program
+  // once it has returned.
+  bool CloseQuery();
+
+  // Handlers and routines of the window.
+  void FormCreate();
+  void RadioButton1Click();
+  void RadioButton3Click();
+  void UpdateVariantLists();
+  void SetControlsEnabled(bool enabled);
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void N3Click();
+  void N4Click();
+  void PopupMenu1Popup();
+  void MainMenu1Change();
+  void N5Click();
+  void N10Click();
+  void N11Click();
+
+  // The options as a run reads them.
+  RunSettings ReadRunSettings() const;
+
+  const ControlState& StateOf(Control control) const { return controls_[Index(control)]; }
+  const ResultRows& Rows() const { return rows_; }
+  RunState& State() { return run_state_; }
+  const std::filesystem::path& ListFile() const { return list_file_; }
+  bool InRun() const { return in_run_; }
+  // The clock of the refresh throttle; tests set their own.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+  // What the run's sink changes, each reaching the view only when it differs.
+  void SetText(Control control, std::string_view text);
+  void SetBarStep(int step);
+  void AppendRow(std::string_view bytes) { rows_.Append(bytes); }
+  void PublishRows();
+  void ClearRows();
+  void ProcessMessages() { view_.ProcessMessages(); }
+  std::chrono::steady_clock::time_point Now() const { return clock_(); }
+
+ private:
+  void SetEnabled(Control control, bool enabled);
+  void SetChecked(Control control, bool checked);
+  void SetVisible(Control control, bool visible);
+  // Checks a radio and unchecks the others of its group, then runs its click handler; nothing
+  // when it is checked already.
+  void Check(Control radio);
+  // The control and every control it lies in are enabled and visible.
+  bool Usable(Control control) const;
+  void SetListFile(const std::filesystem::path& file);
+  void CopyRows(const std::vector<RowRange>& ranges);
+  ControlState& StateRef(Control control) { return controls_[Index(control)]; }
+
+  WindowView& view_;
+  std::filesystem::path program_file_;
+  std::array<ControlState, kControlCount> controls_;
+  ResultRows rows_;
+  RunState run_state_;
+  std::filesystem::path list_file_;
+  Clock clock_ = std::chrono::steady_clock::now;
+  bool in_run_ = false;
+  bool close_requested_ = false;
+};
+
+}  // namespace orbisk::window

@@ -1,0 +1,70 @@
+// The menus and the result list commands: copying rows, enabling the copy entries, choosing the
+// list file, Exit and About.
+#include <algorithm>
+
+#include "cp1251_text.h"
+#include "main_form.h"
+
+namespace orbisk::window {
+
+void MainForm::N3Click() {
+  if (rows_.Shown() == 0) {
+    CopyRows({});
+    return;
+  }
+  CopyRows({{0, rows_.Shown() - 1}});
+}
+
+void MainForm::N4Click() {
+  CopyRows(view_.SelectedRows());
+}
+
+void MainForm::CopyRows(const std::vector<RowRange>& ranges) {
+  // Ranges come in the order the user made them and may overlap after Ctrl and Shift clicks;
+  // rows are copied in list order, each once.
+  std::vector<RowRange> sorted = ranges;
+  std::sort(sorted.begin(), sorted.end(),
+            [](const RowRange& a, const RowRange& b) { return a.first < b.first; });
+  std::u16string text;
+  std::size_t next = 0;
+  for (RowRange range : sorted) {
+    range.first = std::max(range.first, next);
+    range.last = std::min(range.last, rows_.Shown() - 1);
+    if (rows_.Shown() == 0 || range.first > range.last) continue;
+    for (std::size_t row = range.first; row <= range.last; ++row) {
+      AppendUtf16FromCp1251(rows_.Row(row), text);
+      text += u"\r\n";
+    }
+    next = range.last + 1;
+  }
+  if (!view_.PutOnClipboard(text)) view_.ShowMessage("Cannot open clipboard");
+}
+
+void MainForm::PopupMenu1Popup() {
+  SetEnabled(Control::N3, rows_.Shown() > 0);
+  SetEnabled(Control::N4, view_.HasSelectedRows());
+}
+
+void MainForm::MainMenu1Change() {
+  SetEnabled(Control::N7, rows_.Shown() > 0);
+  SetEnabled(Control::N8, view_.HasSelectedRows());
+}
+
+void MainForm::Button3Click() {
+  // Any name is accepted, an absent file too: the run reports it when it opens the list.
+  if (const auto chosen = view_.PickListFile()) SetListFile(*chosen);
+}
+
+void MainForm::N5Click() {
+  Button3Click();
+}
+
+void MainForm::N10Click() {
+  view_.EndProgram();
+}
+
+void MainForm::N11Click() {
+  view_.ShowAbout();
+}
+
+}  // namespace orbisk::window

@@ -1,0 +1,95 @@
+// The option rules: the mode and category switches, the lock while a run goes on, and the options
+// read into the settings of a run.
+#include <iterator>
+
+#include "cp1251_text.h"
+#include "main_form.h"
+#include "main_layout.h"
+
+namespace orbisk::window {
+
+void MainForm::Check(Control radio) {
+  if (StateOf(radio).checked) return;
+  const Control group = LayoutOf(radio).parent;
+  // Checked first, so that a window whose radios uncheck each other never sees none checked.
+  SetChecked(radio, true);
+  for (const ControlLayout& row : MainLayout()) {
+    if (row.kind == Kind::RadioButton && row.parent == group && row.id != radio) {
+      SetChecked(row.id, false);
+    }
+  }
+  if (group == Control::GroupBox1) RadioButton1Click();
+  if (group == Control::GroupBox2) RadioButton3Click();
+}
+
+void MainForm::RadioButton1Click() {
+  const bool search = StateOf(Control::RadioButton1).checked;
+  SetVisible(Control::Panel2, search);
+  SetVisible(Control::Panel4, StateOf(Control::RadioButton2).checked);
+  if (!search) {
+    SetEnabled(Control::RadioButton3, false);
+    SetChecked(Control::RadioButton3, false);
+    Check(Control::RadioButton4);
+  } else {
+    SetEnabled(Control::RadioButton3, true);
+    Check(Control::RadioButton3);
+    SetChecked(Control::RadioButton4, false);
+  }
+  UpdateVariantLists();
+}
+
+void MainForm::RadioButton3Click() {
+  UpdateVariantLists();
+}
+
+void MainForm::UpdateVariantLists() {
+  for (std::size_t i = 0; i < std::size(kCategoryRadios); ++i) {
+    SetEnabled(kVariantControls[i], StateOf(kCategoryRadios[i]).checked);
+  }
+}
+
+void MainForm::SetControlsEnabled(bool enabled) {
+  // "Генератор" is locked like "Поиск": switching modes mid-run would change the category radios
+  // under the run. "Пары" stays disabled after a run in Generator mode, where it cannot be used.
+  for (Control radio : {Control::RadioButton1, Control::RadioButton2}) SetEnabled(radio, enabled);
+  const bool generator = !StateOf(Control::RadioButton1).checked;
+  for (Control radio : kCategoryRadios) {
+    SetEnabled(radio, enabled && !(generator && radio == Control::RadioButton3));
+  }
+  for (Control radio : {Control::RadioButton10, Control::RadioButton11}) {
+    SetEnabled(radio, enabled);
+  }
+
+  SetVisible(Control::Panel3, !enabled);
+
+  for (Control control : {Control::Button1, Control::Button3, Control::Edit2, Control::Edit3,
+                          Control::Edit4, Control::Label3, Control::Label4}) {
+    SetEnabled(control, enabled);
+  }
+  for (Control variant : kVariantControls) SetEnabled(variant, enabled);
+
+  SetEnabled(Control::N1, enabled);
+  SetEnabled(Control::N2, enabled);
+  MainMenu1Change();
+
+  if (enabled) UpdateVariantLists();
+}
+
+RunSettings MainForm::ReadRunSettings() const {
+  RunSettings settings;
+  settings.Fast = StateOf(Control::RadioButton11).checked;
+  settings.mode = StateOf(Control::RadioButton1).checked ? Mode::Search : Mode::Generator;
+  settings.ListFileName = list_file_;
+  for (std::size_t i = 0; i < std::size(kCategoryRadios); ++i) {
+    if (!StateOf(kCategoryRadios[i]).checked) continue;
+    settings.category = kCategoryTable[i].category;
+    if (!kCategoryTable[i].takes_typed_text) settings.Variant = StateOf(kVariantControls[i]).item;
+  }
+  settings.Mask = Cp1251FromTyped(StateOf(Control::ComboBox6).text);
+  settings.Combination = Cp1251FromTyped(StateOf(Control::ComboBox7).text);
+  settings.RangeStart = Cp1251FromTyped(StateOf(Control::Edit3).text);
+  settings.RangeEnd = Cp1251FromTyped(StateOf(Control::Edit4).text);
+  return settings;
+}
+
+}  // namespace orbisk::window

@@ -1,0 +1,77 @@
+// The main window's fixed layout: each control's kind, parent, place, caption and first state.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "category_table.h"
+#include "controls.h"
+
+namespace orbisk::window {
+
+enum class Kind {
+  Window,
+  MainMenu,
+  Menu,  // an entry of the menu bar that opens a submenu
+  MenuItem,
+  Separator,
+  PopupMenu,
+  Panel,
+  GroupBox,
+  RadioButton,
+  CheckBox,
+  Button,
+  Edit,
+  DropDown,  // a fixed list of items to pick one from
+  TextBox,   // a combo box of the simple style without items: only its edit line shows
+  Label,
+  ListView,
+  ProgressBar,
+  StatusBar,
+};
+
+// Pixels at 96 DPI, relative to the parent's client area; each window scales them for its screen.
+struct Place {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct ControlLayout {
+  Control id;
+  Kind kind;
+  Control parent;            // Form1 for the window's own children, the menu for a menu entry
+  Place place;               // none for menus
+  std::string_view caption;  // UTF-8: the caption, or the first text of an edit or label
+  std::string_view spoken;   // the name a screen reader gives a control whose caption does not
+  bool checked = false;
+  bool hidden = false;
+  bool read_only = false;
+  int max_length = 0;  // an edit's longest text in characters; 0 for no limit
+};
+
+// Client area of the main window, the status bar included.
+inline constexpr Place kClientArea = {0, 0, 479, 555};
+// The result list's one column, which cannot be resized.
+inline constexpr std::string_view kResultColumn = "Результат";
+inline constexpr int kResultColumnWidth = 441;
+// Panel 0 of the status bar: the maker's mark, centred, never changed.
+inline constexpr std::string_view kMakerMark = "Orbisk";
+inline constexpr int kMakerMarkWidth = 75;
+// Height of a row in a drop-down's list of items.
+inline constexpr int kItemHeight = 16;
+
+// Every control in creation order, which is also the order the keyboard's Tab follows: the
+// category radios come one after the other, so that the arrow keys move among them, then their
+// variant controls. The progress panel comes before the result list, so that it lies over it.
+std::span<const ControlLayout> MainLayout();
+
+// The row of `control` in MainLayout().
+const ControlLayout& LayoutOf(Control control);
+
+// The items of a drop-down, by item index, as the category table holds them (caption in UTF-8);
+// none for any other control.
+std::span<const VariantRow> ItemsOf(Control control);
+
+}  // namespace orbisk::window

@@ -1,0 +1,62 @@
+// What the window's rules ask of a window: the interface each toolkit's main window implements.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "controls.h"
+
+namespace orbisk::window {
+
+// Rows first to last, both included.
+struct RowRange {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+
+// Steps of ProgressBar1: a run's ranges are 64-bit, a bar's are int, so the bar always counts to
+// this and positions are scaled.
+inline constexpr int kBarSteps = 10000;
+
+// A window builds its controls from MainLayout() and then only does what it is told here, and
+// tells the rules (MainForm) what the user did. Texts are UTF-8. Nothing here may call back into
+// MainForm except ProcessMessages, PickListFile and ShowAbout, which run the toolkit's event loop.
+class WindowView {
+ public:
+  virtual ~WindowView() = default;
+
+  virtual void SetEnabled(Control control, bool enabled) = 0;
+  virtual void SetChecked(Control control, bool checked) = 0;
+  virtual void SetVisible(Control control, bool visible) = 0;
+  // The caption of a button, label or menu entry, the text of an edit, panel 1 of StatusBar1.
+  virtual void SetText(Control control, std::string_view text) = 0;
+  // The chosen item of a drop-down.
+  virtual void SetItem(Control control, int item) = 0;
+  // Position of ProgressBar1, 0 to kBarSteps.
+  virtual void SetBarStep(int step) = 0;
+
+  // The result list shows the first `rows` rows of MainForm::Rows(); 0 after clearing.
+  virtual void ShowRowCount(std::size_t rows) = 0;
+  virtual bool HasSelectedRows() = 0;
+  // The selected rows, as ranges in any order.
+  virtual std::vector<RowRange> SelectedRows() = 0;
+  virtual void SelectAllRows() = 0;
+
+  // Lets the window handle queued input and painting, then returns.
+  virtual void ProcessMessages() = 0;
+  // Asks for the list file; nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> PickListFile() = 0;
+  // Empties the clipboard and puts the text there; false when the clipboard could not be opened.
+  virtual bool PutOnClipboard(std::u16string_view text) = 0;
+  // An error message box.
+  virtual void ShowMessage(std::string_view text) = 0;
+  // The About window, modally, centred over the main window.
+  virtual void ShowAbout() = 0;
+  // Ends the program.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace orbisk::window
