@@ -162,7 +162,7 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
       continue;
     }
     if (spec->takes == Takes::StartAndEnd) {
-      if (joined) return option + " takes two values: --generate START END";
+      if (joined || k + 2 >= argc) return option + " takes two values: --generate START END";
       auto start = next_value();
       if (auto* error = std::get_if<std::string>(&start)) return *error;
       auto end = next_value();

@@ -49,10 +49,11 @@ std::string TypedText(Category category, const RunSettings& settings) {
   return Utf8FromCp1251(category == Category::Mask ? settings.Mask : settings.Combination);
 }
 
-// "variant": the drop-down item, or null for typed text, which then follows as "text".
+// "category" and "variant": the drop-down item, or null for typed text, which then follows as
+// "text".
 std::string JsonVariant(Category category, int variant, const RunSettings& settings) {
   const CategoryRow& row = CategoryOf(category);
-  std::string json = ",\"category\":" + JsonString(row.name) + ",\"variant\":";
+  std::string json = "\"category\":" + JsonString(row.name) + ",\"variant\":";
   if (row.takes_typed_text)
     return json + "null,\"text\":" + JsonString(TypedText(category, settings));
   const VariantRow& item = row.variants[static_cast<std::size_t>(variant)];
@@ -86,7 +87,7 @@ std::string JsonVariants(const RunOutcome& outcome, const RunSettings& settings)
   std::string json = ",\"variants\":[";
   for (const VariantTally& tally : outcome.variants) {
     if (json.back() != '[') json += ",";
-    json += "{" + JsonVariant(tally.category, tally.variant, settings).substr(1);
+    json += "{" + JsonVariant(tally.category, tally.variant, settings);
     if (tally.error.empty()) {
       json += ",\"found\":" + std::to_string(tally.found) +
               ",\"file\":" + JsonFileName(tally.file) + ",\"error\":null}";
@@ -137,7 +138,7 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
     json += "\"all\"";
   } else {
     json += settings.mode == Mode::Generator ? "\"generate\"" : "\"search\"";
-    json += JsonVariant(settings.category, settings.Variant, settings);
+    json += "," + JsonVariant(settings.category, settings.Variant, settings);
   }
   if (settings.mode == Mode::Generator) {
     json += ",\"range\":{\"start\":" + JsonString(settings.RangeStart) +

@@ -86,6 +86,10 @@ const ArgCase kArgCases[] = {
      .args = {"--generate=1", "9", "--category", "mirrors", "--out", "{OUT}"},
      .status = 2,
      .err_has = "--generate takes two values"},
+    {.name = "generate_needs_two_values",
+     .args = {"--category", "mirrors", "--out", "{OUT}", "--generate", "1"},
+     .status = 2,
+     .err_has = "--generate takes two values"},
     // After "--" an argument that looks like an option is a list file, here one that is missing.
     {.name = "double_dash_ends_the_options",
      .args = {"--category", "mirrors", "--out", "{OUT}", "--", "--rows"},
