@@ -10,6 +10,7 @@
 #include "options.h"
 #include "program_args.h"
 #include "program_file.h"
+#include "run_errors.h"
 #include "run_report.h"
 #include "run_search.h"
 #include "standard_output.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   const bool refused =
       outcome.end == orbisk::RunEnd::NoSuchFile || outcome.end == orbisk::RunEnd::BadRange;
   if (refused && options.quiet) sink.PrintLine(sink.LastStatus());
+  // The window's status text for a missing list leaves out the name a script was given.
+  if (outcome.end == orbisk::RunEnd::NoSuchFile)
+    sink.PrintLine("Cannot open file \"" + orbisk::PrintableName(outcome.file) +
+                   "\": no such file");
   const std::string variant_errors = orbisk::VariantErrors(outcome);
   if (!variant_errors.empty()) orbisk::WriteText(stderr, variant_errors);
 
