@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "all_at_once.h"
 #include "folder_lock.h"
 #include "run_errors.h"
 
@@ -153,10 +154,14 @@ void PutInPlace(std::span<ResultFile* const> files) {
     throw;
   }
   lock.SyncEntries();
+  std::vector<std::filesystem::path> kept;
   for (const Placing& placing : placed) {
-    std::error_code ignored;
-    if (!placing.kept.empty()) std::filesystem::remove(placing.kept, ignored);
+    if (!placing.kept.empty()) kept.push_back(placing.kept);
   }
+  CallAllAtOnce(kept.size(), [&kept](std::size_t k) {
+    std::error_code ignored;
+    std::filesystem::remove(kept[k], ignored);
+  });
 }
 
 }  // namespace orbisk

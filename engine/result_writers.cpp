@@ -5,6 +5,7 @@
 #include <new>
 
 #include <system_error>
+#include "all_at_once.h"
 #include "folder_lock.h"
 #include "temporary_file.h"
 
@@ -89,17 +90,18 @@ void ResultWriters::Finish(std::size_t scanned) {
   }
   Follow();
   // Every file reaches the disk before any of them is put in place; the disk is started on all of
-  // them first, so that their syncs overlap.
-  for (auto step : {&ResultFile::StartCompleting, &ResultFile::Complete}) {
-    for (File& file : files_) {
-      if (file.left || file.error) continue;
-      try {
-        (file.file.get()->*step)();
-      } catch (...) {
-        file.error = std::current_exception();
-      }
+  // them first, and then they are synced at once.
+  const auto step = [this](std::size_t k, void (ResultFile::*complete)()) {
+    File& file = files_[k];
+    if (file.left || file.error) return;
+    try {
+      (file.file.get()->*complete)();
+    } catch (...) {
+      file.error = std::current_exception();
     }
-  }
+  };
+  for (std::size_t k = 0; k < files_.size(); ++k) step(k, &ResultFile::StartCompleting);
+  CallAllAtOnce(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
   std::vector<ResultFile*> placed;
   for (File& file : files_) {
     if (file.left) continue;
