@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ class Matches {
   bool HoldsEntry(std::size_t index) const {
     return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
   }
+  // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
+  std::span<const std::uint64_t> Bits() const { return good_bits_; }
 
   // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
   struct PairRun {
