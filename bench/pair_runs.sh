@@ -2,7 +2,8 @@
 # Whole pair-search runs of orbisk-cli against sort(1) on the same list, and on crafted lists
 # against random lists of their shape, alternately, in one go.
 # usage: bench/pair_runs.sh [RUNS] [BUILD_DIR] [OLD_ORBISK_CLI]
-# Prints Markdown tables: median seconds, ratios, peak memory; for the crafted lists also the
+# Prints Markdown tables: median seconds, ratios, peak memory, and for the million numbers the
+# processor seconds (user + system), which a busy machine moves less; for the crafted lists also the
 # instructions of the search alone (valgrind's callgrind), which the machine's neighbours do not
 # move. OLD_ORBISK_CLI, a build of an earlier version, adds its times on the same lists.
 set -euo pipefail
@@ -23,12 +24,13 @@ for kind in anagrams anagrams-shape copies copies-shape; do
   [ -f "$work/$kind.txt" ] || "$build/bench/craft_list" "$kind" "$work/$kind.txt"
 done
 
-# Seconds and peak kilobytes of one command, as "SECONDS KB" (GNU time counts in 10 ms steps).
+# Seconds, peak kilobytes and processor seconds of one command, as "SECONDS KB CPU" (GNU time
+# counts in 10 ms steps).
 measure() {
   local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
+  /usr/bin/time -f "%M %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
   local end=$EPOCHREALTIME
-  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/time")"
+  awk -v s="$start" -v e="$end" '{ printf "%.4f %d %.2f\n", e - s, $1, $2 + $3 }' "$work/time"
 }
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 pairs() { "$cli" --category pairs --variant "$1" --out "$work/out" "$2" 2>&1 | tail -1; }
@@ -36,10 +38,10 @@ pairs() { "$cli" --category pairs --variant "$1" --out "$work/out" "$2" 2>&1 | t
 echo "## A million numbers: orbisk-cli against LC_ALL=C sort"
 echo
 echo "list: $(wc -l <"$list") lines from bench/make_list, $(($(stat -c %s "$list") / 1000000)) MB;" \
-  "$runs runs each, alternating"
+  "$runs runs each, alternating; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "| rule | status | orbisk-cli s | sort s | ratio | peak MB |${old_cli:+ before s | before / sort |}"
-echo "|---|---|---|---|---|---|${old_cli:+---|---|}"
+echo "| rule | status | orbisk-cli s | sort s | ratio | peak MB | orbisk-cli CPU s | sort CPU s |${old_cli:+ before s | before / sort |}"
+echo "|---|---|---|---|---|---|---|---|${old_cli:+---|---|}"
 for variant in 0 1 2; do
   name=$(echo "Classic Pro Expert" | cut -d' ' -f$((variant + 1)))
   : >"$work/ours"
@@ -55,8 +57,11 @@ for variant in 0 1 2; do
   ours=$(cut -d' ' -f1 "$work/ours" | median)
   theirs=$(cut -d' ' -f1 "$work/sort" | median)
   peak_kb=$(cut -d' ' -f2 "$work/ours" | sort -g | tail -1)
+  ours_cpu=$(cut -d' ' -f3 "$work/ours" | median)
+  theirs_cpu=$(cut -d' ' -f3 "$work/sort" | median)
   row=$(awk -v n="$name" -v s="$(pairs "$variant" "$list")" -v o="$ours" -v t="$theirs" \
-    -v k="$peak_kb" 'BEGIN { printf "| %s | %s | %.2f | %.2f | %.2f | %.0f |", n, s, o, t, o / t, k / 1000 }')
+    -v k="$peak_kb" -v oc="$ours_cpu" -v tc="$theirs_cpu" \
+    'BEGIN { printf "| %s | %s | %.2f | %.2f | %.2f | %.0f | %.2f | %.2f |", n, s, o, t, o / t, k / 1000, oc, tc }')
   if [ -n "$old_cli" ]; then
     before=$(cut -d' ' -f1 "$work/old" | median)
     row+=$(awk -v b="$before" -v t="$theirs" 'BEGIN { printf " %.2f | %.2f |", b, b / t }')

@@ -75,6 +75,10 @@ class SortedWalk {
     std::uint32_t id = 0;  // id + 1, or 0 for an empty slot
   };
   std::vector<Slot> table_;
+  // Sixteen bits a number, the one its hash's top bits pick set for each: most look-ups find no
+  // partner, and this array, an eighth of the table's size, answers them from a nearer cache.
+  std::vector<std::uint64_t> filter_;
+  int filter_shift_ = 0;  // the hash's top bits that pick a filter bit: 61 − log2(filter bits)
   std::vector<std::uint64_t> weights_;  // base^(length − 1 − k) for each position k
 };
 
@@ -88,11 +92,16 @@ void SortedWalk::FillTables() {
     weight = HashMul(weight, hash_.Base());
   }
   table_.assign(std::bit_ceil(2 * sorted_.size()), Slot{});
+  const std::size_t filter_bits = std::bit_ceil(std::max<std::size_t>(64, 16 * sorted_.size()));
+  filter_.assign(filter_bits / 64, 0);
+  filter_shift_ = static_cast<int>(std::bit_width(kHashModulus)) - std::countr_zero(filter_bits);
   const std::size_t mask = table_.size() - 1;
   for (const std::uint32_t id : sorted_) {
-    std::size_t slot = numbers_[id].hash & mask;
+    const std::uint64_t hash = numbers_[id].hash;
+    std::size_t slot = hash & mask;
     while (table_[slot].id != 0) slot = (slot + 1) & mask;
-    table_[slot] = {numbers_[id].hash, id + 1};
+    table_[slot] = {hash, id + 1};
+    filter_[(hash >> filter_shift_) / 64] |= std::uint64_t{1} << (hash >> filter_shift_) % 64;
   }
 }
 
@@ -111,6 +120,7 @@ bool SortedWalk::CompareOutside(std::size_t k, std::size_t p, Stretch own, Stret
 }
 
 void SortedWalk::LookUp(std::size_t k, std::uint64_t hash) {
+  if ((filter_[(hash >> filter_shift_) / 64] >> (hash >> filter_shift_) % 64 & 1) == 0) return;
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = hash & mask; table_[slot].id != 0; slot = (slot + 1) & mask) {
     const std::uint32_t b = table_[slot].id - 1;
