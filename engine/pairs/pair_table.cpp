@@ -64,14 +64,28 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
   FlatArray<Filing> filing(count);
   next_.clear();
   next_.resize(count);
-  std::uint64_t total = 0;
-  for (std::size_t a = 0; a < count; ++a) {
-    filing[a] = {next_[a] = total, numbers[a].first};
-    for (const std::uint32_t b : partner_numbers.Of(a)) total += numbers[b].count;
+  {
+    // The counts alone, an eighth of the numbers' bytes, are what the partners' random reads load.
+    FlatArray<std::uint32_t> counts(count);
+    for (std::size_t a = 0; a < count; ++a) counts[a] = numbers[a].count;
+    std::uint64_t total = 0;
+    for (std::size_t a = 0; a < count; ++a) {
+      filing[a] = {next_[a] = total, numbers[a].first};
+      for (const std::uint32_t b : partner_numbers.Of(a)) total += counts[b];
+    }
+    entries_.resize(total);
   }
   if (!pauses.Advance(count)) return false;
-  entries_.resize(total);
-  for (std::size_t entry = 0; entry < numbers.EntryCount(); ++entry) {
+  // The stretches an entry is filed into lie anywhere: those of a later entry are fetched early,
+  // so that their cache misses overlap with the filing of the entries before it.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t entry_count = numbers.EntryCount();
+  for (std::size_t entry = 0; entry < entry_count; ++entry) {
+    if (entry + kAhead < entry_count) {
+      for (const std::uint32_t a : partner_numbers.Of(numbers.NumberOf(entry + kAhead))) {
+        __builtin_prefetch(&filing[a], 1);
+      }
+    }
     const auto partners_of_entry = partner_numbers.Of(numbers.NumberOf(entry));
     for (const std::uint32_t a : partners_of_entry) {
       Filing& stretch = filing[a];
