@@ -19,7 +19,8 @@ bool DistinctNumbers::Collect(const NumberList& list, std::size_t count, const N
   number_of_.clear();
   number_of_.resize(count);
   numbers_.clear();
-  // Hashes come a block ahead of the look-ups, so that the look-ups' cache misses overlap.
+  // Hashes come a block ahead of the look-ups, and their slots are fetched then, so that the
+  // look-ups' cache misses overlap.
   constexpr std::size_t kBlock = 32;
   std::string_view block_numbers[kBlock];
   std::uint64_t block_hashes[kBlock];
@@ -28,6 +29,7 @@ bool DistinctNumbers::Collect(const NumberList& list, std::size_t count, const N
     for (std::size_t k = 0; k < size; ++k) {
       block_numbers[k] = list.Number(first + k);
       block_hashes[k] = hash.Bytes(block_numbers[k]);
+      __builtin_prefetch(&table[block_hashes[k] & mask]);
     }
     for (std::size_t k = 0; k < size; ++k) {
       const std::string_view number = block_numbers[k];
