@@ -48,7 +48,7 @@ class CommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() { UseWindowLook(); }
 
   void copy_data() {
     QTest::addColumn<int>("entry");
@@ -116,10 +116,12 @@ class CommandsTest : public QObject {
     QFETCH(QString, chosen);
     QFETCH(QString, shown);
     WindowFixture f;
-    f.form.ChooseListFile = [] { return QStringLiteral("/lists/old.txt"); };
+    f.form.ChooseListFile = [](const window::ListFileQuestion&) {
+      return QStringLiteral("/lists/old.txt");
+    };
     QTest::mouseClick(f.Control(C::Button3), Qt::LeftButton);
     int asked = 0;
-    f.form.ChooseListFile = [&] {
+    f.form.ChooseListFile = [&](const window::ListFileQuestion&) {
       ++asked;
       return chosen;
     };

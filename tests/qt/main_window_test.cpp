@@ -67,7 +67,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() { UseWindowLook(); }
 
   void captions_data() {
     QTest::addColumn<QString>("name");

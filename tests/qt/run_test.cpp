@@ -42,7 +42,7 @@ class RunTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() { UseWindowLook(); }
 
   void mirrorsRunShowsDecodedRowsAndWritesFiles() {
     WindowFixture f;
