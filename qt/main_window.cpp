@@ -64,13 +64,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::ShowCentred() {
+  // The frame is known only once the window is shown, where the system tells it at once; where it
+  // tells it later, the window stands as far off centre as half the frame.
+  const auto centre = [this] {
+    const QRect area = screen()->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    const window::Place place = window::CentredIn({area.x(), area.y(), area.width(), area.height()},
+                                                  outer.width(), outer.height());
+    move(place.left, place.top);
+  };
   adjustSize();
-  const QRect area = screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  const window::Place place = window::CentredIn({area.x(), area.y(), area.width(), area.height()},
-                                                outer.width(), outer.height());
-  move(place.left, place.top);
+  centre();
+  const QSize before = frameGeometry().size();
   show();
+  if (frameGeometry().size() != before) centre();
 }
 
 namespace {
