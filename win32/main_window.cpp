@@ -94,7 +94,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return onNotify(*reinterpret_cast<const NMHDR*>(lparam));
     case WM_INITMENUPOPUP:
       // The main menu's first submenu opens: its copy entries look at the list again.
-      if (reinterpret_cast<HMENU>(wparam) == menus_[Index(window::Control::N5)]) {
+      if (reinterpret_cast<HMENU>(wparam) == menus_[Index(window::Control::N1)]) {
         form_->MenuOpening(window::Control::N1);
       }
       return 0;

@@ -115,7 +115,7 @@ class MainWindow : public window::WindowView {
   // Where the keyboard focus goes when the window is active again.
   HWND focus_on_activate_ = nullptr;
   std::array<HWND, window::kControlCount> handles_{};
-  std::array<HMENU, window::kControlCount> menus_{};  // the menu each entry lies in
+  std::array<HMENU, window::kControlCount> menus_{};  // the submenus of N1, N2 and PopupMenu1
   std::unique_ptr<window::MainForm> form_;
   std::unique_ptr<AboutWindow> about_;
   std::wstring row_text_;  // the text of a row as the list view last asked for it

@@ -466,6 +466,19 @@ TEST_F(Copy, CtrlAThenCtrlCInTheList) {
   EXPECT_EQ(ClipboardText(), kAllRows);
 }
 
+// "Меню" offers "Копировать выделенное" once rows are selected: it looks at the list each time
+// it opens, which the system tells the window with WM_INITMENUPOPUP.
+TEST_F(Copy, MainMenuLooksAtTheSelectionAsItOpens) {
+  HMENU menu = GetSubMenu(GetMenu(window_->Handle()), 0);
+  const auto state = [&] {
+    return GetMenuState(menu, static_cast<UINT>(IdOf(C::N8)), MF_BYCOMMAND) & MF_GRAYED;
+  };
+  ASSERT_NE(state(), 0u) << "nothing selected after the run";
+  SelectRows({1});
+  SendMessageW(window_->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  EXPECT_EQ(state(), 0u);
+}
+
 // The context-menu key opens the list's menu with the copy entries enabled as the list allows.
 TEST_F(Copy, ContextMenuKeyOpensThePopupMenu) {
   SelectRows({1});
