@@ -22,7 +22,7 @@ void UseWindowLook() {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);
   }
-  // A desktop may lack it: with DejaVu Sans alone, about a quarter wider, "Генератор" and
+  // A desktop may lack it: with DejaVu Sans alone, some 15 % wider, "Генератор" and
   // "Комбинация" would be clipped. The font carries its licence (SIL OFL 1.1) in its name table.
   QFontDatabase::addApplicationFont(QStringLiteral(":/orbisk/fonts/LiberationSans-Regular.ttf"));
 }
