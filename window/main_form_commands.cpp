@@ -1,5 +1,5 @@
 // The menus and the result list commands: copying rows, enabling the copy entries, choosing the
-// list file, Exit and About.
+// list file, opening the Result folder, Exit and About.
 #include <algorithm>
 #include <system_error>
 
@@ -89,8 +89,9 @@ void MainForm::N12Click() {
   const std::filesystem::path& folder = run_state_.ResultDir;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (!view_.OpenFolder(folder))
+  if (!view_.OpenFolder(folder)) {
     view_.ShowMessage("Cannot open folder \"" + PrintableName(folder) + "\"");
+  }
 }
 
 }  // namespace orbisk::window
