@@ -91,6 +91,14 @@ void ResultFile::AppendOutOfLine(std::string_view entry) {
   buffer_[used_++] = '\n';
 }
 
+// Lines that do not fit in what is left of the buffer: a buffer's worth or more goes out as it is.
+void ResultFile::AppendLinesOutOfLine(std::string_view lines) {
+  Flush();
+  if (lines.size() >= kBufferSize) return WriteOut(lines.data(), lines.size());
+  std::memcpy(buffer_.get(), lines.data(), lines.size());
+  used_ = lines.size();
+}
+
 void ResultFile::StartCompleting() {
   Flush();
   temporary_->StartSync();

@@ -40,6 +40,12 @@ class ResultFile {
     end[entry.size() + 1] = '\n';
     used_ += entry.size() + 2;
   }
+  // Adds bytes that already hold whole entries, each followed by CR LF.
+  void AppendLines(std::string_view lines) {
+    if (used_ + lines.size() > kBufferSize) return AppendLinesOutOfLine(lines);
+    std::memcpy(buffer_.get() + used_, lines.data(), lines.size());
+    used_ += lines.size();
+  }
   // Writes out what is still buffered and asks the disk to start on the file. Call it on every
   // file of a set before Complete on any: the syncs then overlap instead of waiting in turn.
   void StartCompleting();
@@ -56,6 +62,7 @@ class ResultFile {
 
   void MakeTemporary();
   void AppendOutOfLine(std::string_view entry);
+  void AppendLinesOutOfLine(std::string_view lines);
   void Flush();
   void WriteOut(const char* bytes, std::size_t size);
   [[noreturn]] void Fail(std::string_view what_failed, std::error_code reason) const;

@@ -146,8 +146,7 @@ void ResultWriters::Follow() {
     const std::size_t until = published_;
     lock.unlock();
     try {
-      ForEachEntry(file->output.bits, from, until, file->output.holding,
-                   [&](std::size_t i) { file->file->Append(list_.Entry(i)); });
+      WriteEntries(*file->file, file->output, from, until);
     } catch (...) {
       file->error = std::current_exception();
     }
@@ -156,6 +155,26 @@ void ResultWriters::Follow() {
     file->busy = false;
     changed_.notify_all();
   }
+}
+
+// Entries that lie back to back in the list's buffer, each followed by CR LF, go out as one run of
+// bytes: in a file with CR LF line ends, most of a file that takes most of the list.
+void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::size_t from,
+                                 std::size_t until) const {
+  const char* run = nullptr;
+  std::size_t run_size = 0;
+  ForEachEntry(output.bits, from, until, output.holding, [&](std::size_t i) {
+    const std::string_view line = list_.LineWithCrLf(i);
+    if (!line.empty() && line.data() == run + run_size) {
+      run_size += line.size();
+      return;
+    }
+    if (run_size != 0) file.AppendLines({run, run_size});
+    run = line.data();
+    run_size = line.size();
+    if (line.empty()) file.Append(list_.Entry(i));
+  });
+  if (run_size != 0) file.AppendLines({run, run_size});
 }
 
 void ResultWriters::StopFollowing() {

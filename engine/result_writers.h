@@ -67,6 +67,8 @@ class ResultWriters {
   };
 
   void Follow();
+  void WriteEntries(ResultFile& file, const Output& output, std::size_t from,
+                    std::size_t until) const;
   File* Behind();
   bool AllWritten() const;
   void StopFollowing();
