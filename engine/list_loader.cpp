@@ -257,8 +257,11 @@ class ListLoader {
     const __m128i cr = _mm_set1_epi8('\r');
     for (; limit - at >= 16; at += 16) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-      const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
-      auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf))) | crs;
+      const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+      // A CR right before an LF of the block is that line's end, and EndLine sees it there.
+      const auto crs =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr))) & ~(lfs >> 1);
+      auto ends = lfs | crs;
       for (; ends != 0; ends &= ends - 1) {
         const auto bit = static_cast<unsigned>(__builtin_ctz(ends));
         if ((crs >> bit & 1) != 0) {
@@ -291,29 +294,39 @@ class ListLoader {
   // when accepted and left in place otherwise. False when a Stop is seen.
   bool EndLine(std::size_t end, bool at_lf) {
     const std::size_t start = line_start_;
+    const char* const text = list_.text_.data();
     line_start_ = at_lf ? end + 1 : end;
-    if (crs_ > 0) {
+    if (crs_ == 0) {
+      if (at_lf && end > start && text[end - 1] == '\r') --end;
+    } else {
       end = crs_ == 1 && at_lf && last_cr_ + 1 == end ? end - 1 : DropCrs(start, end);
       crs_ = 0;
     }
-    if (!Accepted(start, end)) return true;
+    // A line is loaded when its part before the first ";" has at least kMinNumberLength bytes.
+    if (end - start < kMinNumberLength ||
+        std::any_of(text + start, text + start + kMinNumberLength, [](char c) { return c == ';'; }))
+      return true;
     if (!state_.Running) return false;
-    if (state_.LoadedCount == kMaxEntries) {
-      throw FileError("Cannot load more than 4294967295 lines of", *file_,
-                      std::make_error_code(std::errc::value_too_large));
-    }
+    if (state_.LoadedCount == kMaxEntries) TooManyLines();
     if (any_entry_) AddTail(start);
     list_.starts_.push_back(start);
     any_entry_ = true;
     entry_end_ = end;
     ++state_.LoadedCount;
-    if (--until_pause_ == 0) {
-      until_pause_ = interval_;
-      quiet_from_ = read_;
-      sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
-      sink_.ProcessMessages();
-    }
+    if (--until_pause_ == 0) ProgressPoint();
     return true;
+  }
+
+  void ProgressPoint() {
+    until_pause_ = interval_;
+    quiet_from_ = read_;
+    sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
+    sink_.ProcessMessages();
+  }
+
+  [[noreturn]] void TooManyLines() const {
+    throw FileError("Cannot load more than 4294967295 lines of", *file_,
+                    std::make_error_code(std::errc::value_too_large));
   }
 
   // Takes every CR out of the line's bytes from `start` to `end`, moving the rest toward the front;
@@ -327,12 +340,6 @@ class ListLoader {
       if (text[from] != '\r') text[to++] = text[from];
     }
     return to;
-  }
-
-  // A line is loaded when its part before the first ";" has at least kMinNumberLength bytes.
-  bool Accepted(std::size_t start, std::size_t end) const {
-    return end - start >= kMinNumberLength &&
-           std::memchr(list_.text_.data() + start, ';', kMinNumberLength) == nullptr;
   }
 
   // The last entry added is followed by what lies up to `next`; two such bytes are made CR LF, so
