@@ -23,6 +23,7 @@
 #include <unistd.h>  // dup, read
 #endif
 
+#include "pausing_work.h"
 #include "run_errors.h"
 
 namespace orbisk {
@@ -32,8 +33,6 @@ constexpr std::size_t kChunk = std::size_t{16} << 20;
 // Raw bytes between two looks at Running when no progress point comes (lines too short to load, one
 // enormous line): packing or reading this much takes a few milliseconds.
 constexpr std::size_t kPauseBytes = std::size_t{1} << 20;
-// How long a read may keep the window without its messages, and a Stop without an answer.
-constexpr auto kWaitStep = std::chrono::milliseconds(20);
 // Entries are numbered in 32 bits wherever results refer to them.
 constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
@@ -83,7 +82,7 @@ File OpenStandardInput(const std::filesystem::path& name) {
 
 // Reads up to `room` bytes into `into`, fewer only at the end of the file, on an error (`error`
 // says which) or once `give_up` is set. Data that is slow to come, from a pipe or a terminal, is
-// waited for in steps of kWaitStep, so that giving up takes effect soon.
+// waited for in steps of kPauseStep, so that giving up takes effect soon.
 std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::atomic<bool>& give_up,
                       int& error) {
   std::size_t got = 0;
@@ -100,7 +99,7 @@ std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::ato
   const int fd = fileno(f);
   while (got < room && !give_up) {
     pollfd ready{fd, POLLIN, 0};
-    const int polled = poll(&ready, 1, static_cast<int>(kWaitStep.count()));
+    const int polled = poll(&ready, 1, static_cast<int>(kPauseStep.count()));
     if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
     const ssize_t n = read(fd, into + got, std::min(kPauseBytes, room - got));
     if (n == 0) break;
@@ -224,9 +223,9 @@ class ListLoader {
   }
 
   // Waits for a read; one that takes long (a slow disk, a pipe waiting for its writer) gives the
-  // window its messages every kWaitStep, and a Stop seen then ends the loading. False on a Stop.
+  // window its messages every kPauseStep, and a Stop seen then ends the loading. False on a Stop.
   bool AwaitRead(const std::future<std::size_t>& next) {
-    while (next.wait_for(kWaitStep) == std::future_status::timeout) {
+    while (next.wait_for(kPauseStep) == std::future_status::timeout) {
       sink_.ProcessMessages();
       if (!state_.Running) return false;
     }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include "all_at_once.h"
 #include "folder_lock.h"
+#include "pausing_work.h"
 #include "temporary_file.h"
 
 namespace orbisk {
@@ -78,7 +79,7 @@ void ResultWriters::Leave(std::size_t output) {
   files_[output].left = true;
 }
 
-void ResultWriters::Finish(std::size_t scanned) {
+void ResultWriters::Complete(std::size_t scanned) {
   {
     std::lock_guard lock(mutex_);
     published_ = scanned;
@@ -102,13 +103,26 @@ void ResultWriters::Finish(std::size_t scanned) {
   };
   for (std::size_t k = 0; k < files_.size(); ++k) step(k, &ResultFile::StartCompleting);
   CallAllAtOnce(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
+  for (File& file : files_) {
+    if (!file.left && file.error) std::rethrow_exception(file.error);
+  }
+}
+
+ReplacedFiles ResultWriters::PutInPlace() {
   std::vector<ResultFile*> placed;
   for (File& file : files_) {
-    if (file.left) continue;
-    if (file.error) std::rethrow_exception(file.error);
-    placed.push_back(file.file.get());
+    if (!file.left) placed.push_back(file.file.get());
   }
-  PutInPlace(placed);
+  return orbisk::PutInPlace(placed);
+}
+
+bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
+                      ProgressSink& sink) {
+  DoWithPauses(sink, [&] { writers.Complete(scanned); });
+  if (!state.Running) return false;
+  ReplacedFiles replaced = writers.PutInPlace();
+  if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
+  return true;
 }
 
 // The file with the fewest entries written of those a writer may take (none is at it, it has not
