@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs; does nothing when they are all there.
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
-#   build  compiler, CMake, Qt 6, GoogleTest, Google Benchmark: what `make test` and `make run` need
+#   build  compiler, CMake, Qt 6 with its Russian texts, GoogleTest, Google Benchmark, the fonts:
+#          what `make test` and `make run` need
 #   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
 #   bench  GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
 #   format clang-format, for `make format` and `make check-format`
@@ -14,7 +15,9 @@ packages=()
 for group in "${@:-build}"; do
   case "$group" in
     build)
-      packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev
+      # qt6-translations-l10n: Qt's own texts (file dialog, edit menus) in Russian.
+      # fonts-liberation2: Liberation Sans, built into the window program (qt/window_look.cpp).
+      packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n
                  libgtest-dev libgmock-dev libbenchmark-dev
                  fonts-liberation2 fonts-dejavu-core) ;;
     fuzz)
