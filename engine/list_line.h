@@ -18,13 +18,13 @@ struct SplitLine {
 // Where the line's first ";" is, or its size when it holds none. Most number parts are a few
 // bytes long: a short look here comes before a call to memchr.
 inline std::size_t FirstSemicolon(std::string_view line) {
-  constexpr std::size_t kNear = 16;
-  const std::size_t near = line.size() < kNear ? line.size() : kNear;
-  for (std::size_t k = 0; k < near; ++k) {
+  constexpr std::size_t kFirstBytes = 16;
+  const std::size_t looked = line.size() < kFirstBytes ? line.size() : kFirstBytes;
+  for (std::size_t k = 0; k < looked; ++k) {
     if (line[k] == ';') return k;
   }
-  if (near == line.size()) return near;
-  const void* semicolon = std::memchr(line.data() + near, ';', line.size() - near);
+  if (looked == line.size()) return looked;
+  const void* semicolon = std::memchr(line.data() + looked, ';', line.size() - looked);
   return semicolon == nullptr
              ? line.size()
              : static_cast<std::size_t>(static_cast<const char*>(semicolon) - line.data());
