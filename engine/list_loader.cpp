@@ -23,6 +23,7 @@
 #include <unistd.h>  // dup, read
 #endif
 
+#include "list_line.h"
 #include "pausing_work.h"
 #include "run_errors.h"
 
@@ -132,8 +133,12 @@ class GiveUpReadingOnExit {
 // that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
 class ListLoader {
  public:
-  ListLoader(RunState& state, ProgressSink& sink)
-      : state_(state), list_(state.List), sink_(sink), interval_(10 * state.SpeedFactor) {
+  ListLoader(RunState& state, ProgressSink& sink, LoadVerdicts* verdicts)
+      : state_(state),
+        list_(state.List),
+        sink_(sink),
+        verdicts_(verdicts),
+        interval_(10 * state.SpeedFactor) {
     // Lines stay where they are read, so loading always starts from an empty list.
     list_.Clear();
   }
@@ -308,6 +313,8 @@ class ListLoader {
     if (!state_.Running) return false;
     if (state_.LoadedCount == kMaxEntries) TooManyLines();
     if (any_entry_) AddTail(start);
+    if (verdicts_ != nullptr)
+      verdicts_->Judge(list_.starts_.size(), NumberPart({text + start, end - start}));
     list_.starts_.push_back(start);
     any_entry_ = true;
     entry_end_ = end;
@@ -355,6 +362,7 @@ class ListLoader {
   RunState& state_;
   NumberList& list_;
   ProgressSink& sink_;
+  LoadVerdicts* const verdicts_;
   const int interval_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
@@ -371,8 +379,8 @@ class ListLoader {
 };
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
-                       ListSource source) {
-  return ListLoader(state, sink).Load(file, source);
+                       ListSource source, LoadVerdicts* verdicts) {
+  return ListLoader(state, sink, verdicts).Load(file, source);
 }
 
 }  // namespace orbisk

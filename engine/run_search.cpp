@@ -38,11 +38,13 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
 
-RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                  RunOutcome& outcome) {
+// The loading stage, judging each entry into `verdicts` when given, and the start of the search
+// stage once the whole list is loaded.
+RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                LoadVerdicts* verdicts) {
   const ListSource source =
       settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
-  switch (LoadNumberList(state, settings.ListFileName, sink, source)) {
+  switch (LoadNumberList(state, settings.ListFileName, sink, source, verdicts)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -52,7 +54,30 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
   }
   sink.SetPhaseText("Поиск");
   sink.SetBarRange(0, state.LoadedCount);
-  return ApplyCategory(state, settings, sink, outcome);
+  return RunEnd::Completed;
+}
+
+RunEnd LoadAndApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                            RunOutcome& outcome) {
+  const RunEnd loaded = LoadList(state, settings, sink, nullptr);
+  return loaded == RunEnd::Completed ? ApplyCategory(state, settings, sink, outcome) : loaded;
+}
+
+// A run of one single-number test judges each line while the list loads, where its bytes are at
+// hand; the search stage then reads the verdicts back, with the progress and Stop of a scan.
+RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                  RunOutcome& outcome) {
+  if (settings.AllVariants || settings.category == Category::Pairs || IsEmptyCombination(settings))
+    return LoadAndApplyCategory(state, settings, sink, outcome);
+  return WithChosenTest(
+      settings,
+      [&](auto test) {
+        LoadVerdicts verdicts(test);
+        const RunEnd loaded = LoadList(state, settings, sink, &verdicts);
+        if (loaded != RunEnd::Completed) return loaded;
+        return ScanJudged(state, sink, verdicts) ? RunEnd::Completed : RunEnd::Stopped;
+      },
+      [&] { return LoadAndApplyCategory(state, settings, sink, outcome); });
 }
 
 RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {

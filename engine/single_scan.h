@@ -2,19 +2,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "load_verdicts.h"
 #include "progress_sink.h"
 #include "result_writers.h"
 #include "run_state.h"
 
 namespace orbisk {
 
-// Applies `test` to the number part of each loaded entry in list order, sorting the entries into
-// GoodList and BadList, then sets the status text and writes both result files. False when a Stop
-// ended the scan or came while the files were finished (nothing written). Whatever `test` throws
-// leaves the scan at that entry.
-template <class Test>
-bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
+// Takes each loaded entry's verdict, verdict(i), in list order, sorting the entries into GoodList
+// and BadList, then sets the status text and writes both result files. False when a Stop ended the
+// scan or came while the files were finished (nothing written). Whatever `verdict` throws leaves
+// the scan at that entry.
+template <class Verdict>
+bool ScanEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
   state.GoodList.StartScan(static_cast<std::size_t>(entries));
   ResultWriters writers(state);
@@ -27,7 +29,7 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
       sink.SetCounterText(std::to_string(state.FoundCount));
       sink.ProcessMessages();
     }
-    if (test(state.List.Number(static_cast<std::size_t>(i)))) {
+    if (verdict(static_cast<std::size_t>(i))) {
       state.GoodList.AddEntry(static_cast<std::size_t>(i));
       ++state.FoundCount;
     }
@@ -36,6 +38,18 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
   return FinishWithPauses(writers, static_cast<std::size_t>(entries), state, sink);
+}
+
+// The scan that applies `test` to the number part of each loaded entry.
+template <class Test>
+bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
+  return ScanEntries(state, sink, entries,
+                     [&](std::size_t i) { return test(state.List.Number(i)); });
+}
+
+// The scan of verdicts taken while the list loaded.
+inline bool ScanJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& verdicts) {
+  return ScanEntries(state, sink, state.LoadedCount, verdicts);
 }
 
 }  // namespace orbisk
