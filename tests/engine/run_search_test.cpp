@@ -108,6 +108,23 @@ TEST_F(RunSearchTest, ScanPausesEveryThousandTimesSpeedFactorEntries) {
   EXPECT_EQ(sink_.Of("range").front(), "0..25000");
 }
 
+// A number the test cannot read ends the run where the scan reaches it, after the progress points
+// before it, and not while the list loads; a Stop that comes first ends it as a Stop.
+TEST_F(RunSearchTest, ANumberTheTestCannotReadFailsTheRunWhereTheScanReachesIt) {
+  std::string list;
+  for (int i = 0; i < 25000; ++i) list += i == 15000 ? "1a2a1;x\n" : "11311\n";
+  settings_.Variant = 1;
+  const auto failed = Run(list);
+  EXPECT_EQ(failed.error, RunError::Conversion);
+  EXPECT_EQ(sink_.Of("bar"), (Texts{"0", "10000"}));
+
+  sink_ = {};
+  sink_.on_process = [&](int) {
+    if (sink_.Of("bar").size() == 2) StopRun(state_);
+  };
+  EXPECT_EQ(Run(list).end, RunEnd::Stopped);
+}
+
 TEST_F(RunSearchTest, StopDuringTheDisplayKeepsFilesAndRowsUpToTheNextPoint) {
   std::string list;
   std::string good;
