@@ -24,13 +24,15 @@ class NumberList {
   }
   std::string_view Number(std::size_t i) const { return SplitListLine(Entry(i)).number; }
   std::string_view Tail(std::size_t i) const { return SplitListLine(Entry(i)).tail; }
-  // Entry i followed by CR LF, as a result file holds it, straight from the buffer when the buffer
-  // holds exactly that (the lines of a file with CR LF line ends, but for those before a dropped
-  // line); otherwise empty. Such lines that follow each other in the list lie back to back.
-  std::string_view LineWithCrLf(std::size_t i) const {
-    if (tails_[i] != 2) return {};
-    const std::uint64_t start = starts_[i];
-    return {text_.data() + start, static_cast<std::size_t>(Limit(i) - start)};
+  // Bit k set for each of the entries first + k (k below 64, within Count()) that the buffer holds
+  // followed by exactly CR LF, as a result file holds it: the lines of a file with CR LF line ends,
+  // but for those before a dropped line.
+  std::uint64_t CrLfLines(std::size_t first) const { return tails_.Marks(first, 2); }
+  // Entries `first` to `last`, each followed by CR LF, straight from the buffer: only for entries
+  // that CrLfLines marks, each of which lies right before the next entry.
+  std::string_view LinesWithCrLf(std::size_t first, std::size_t last) const {
+    const std::uint64_t start = starts_[first];
+    return {text_.data() + start, static_cast<std::size_t>(Limit(last) - start)};
   }
 
   // Empties the list and gives its memory back.

@@ -12,25 +12,6 @@
 
 namespace orbisk {
 
-namespace {
-
-// Calls visit(i) in ascending order for each entry i from `from`, a multiple of 64, to before `to`
-// whose bit is set, or with `holding` false, not set: a word at a time, so the entries of a word
-// without a match cost one look.
-template <class Visit>
-void ForEachEntry(std::span<const std::uint64_t> bits, std::size_t from, std::size_t to,
-                  bool holding, Visit&& visit) {
-  constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
-  for (std::size_t word = from / kPerWord; word * kPerWord < to; ++word) {
-    std::uint64_t set = holding ? bits[word] : ~bits[word];
-    const std::size_t first = word * kPerWord;
-    if (to - first < kPerWord) set &= (std::uint64_t{1} << (to - first)) - 1;
-    for (; set != 0; set &= set - 1) visit(first + static_cast<std::size_t>(std::countr_zero(set)));
-  }
-}
-
-}  // namespace
-
 ResultWriters::ResultWriters(const RunState& state)
     : ResultWriters(state.List, {{state.ResultDir / "good.txt", state.GoodList.Bits(), true},
                                  {state.ResultDir / "bad.txt", state.GoodList.Bits(), false}}) {}
@@ -172,23 +153,48 @@ void ResultWriters::Follow() {
 }
 
 // Entries that lie back to back in the list's buffer, each followed by CR LF, go out as one run of
-// bytes: in a file with CR LF line ends, most of a file that takes most of the list.
+// bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
+// of the output and of such lines are walked a word at a time, and each stretch of entries taken
+// that the buffer holds with CR LF costs one look, whatever its length.
 void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::size_t from,
                                  std::size_t until) const {
+  constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
-  ForEachEntry(output.bits, from, until, output.holding, [&](std::size_t i) {
-    const std::string_view line = list_.LineWithCrLf(i);
-    if (!line.empty() && line.data() == run + run_size) {
-      run_size += line.size();
-      return;
-    }
+  const auto flush = [&] {
     if (run_size != 0) file.AppendLines({run, run_size});
-    run = line.data();
-    run_size = line.size();
-    if (line.empty()) file.Append(list_.Entry(i));
-  });
-  if (run_size != 0) file.AppendLines({run, run_size});
+    run_size = 0;
+  };
+  for (std::size_t first = from; first < until; first += kPerWord) {
+    std::uint64_t taken =
+        output.holding ? output.bits[first / kPerWord] : ~output.bits[first / kPerWord];
+    if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
+    if (taken == 0) continue;
+    const std::uint64_t with_cr_lf = taken & list_.CrLfLines(first);
+    while (taken != 0) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(taken));
+      if ((with_cr_lf >> bit & 1) == 0) {
+        flush();
+        file.Append(list_.Entry(first + bit));
+        taken &= taken - 1;
+        continue;
+      }
+      // The stretch of entries from `bit` on that are taken and held with CR LF.
+      const std::uint64_t after = ~(with_cr_lf >> bit);
+      const std::size_t length =
+          after == 0 ? kPerWord - bit : static_cast<std::size_t>(std::countr_zero(after));
+      const std::string_view lines = list_.LinesWithCrLf(first + bit, first + bit + length - 1);
+      if (run_size != 0 && lines.data() == run + run_size) {
+        run_size += lines.size();
+      } else {
+        flush();
+        run = lines.data();
+        run_size = lines.size();
+      }
+      taken = bit + length == kPerWord ? 0 : taken & (~std::uint64_t{0} << (bit + length));
+    }
+  }
+  flush();
 }
 
 void ResultWriters::StopFollowing() {

@@ -108,6 +108,20 @@ TEST_F(RunSearchTest, ScanPausesEveryThousandTimesSpeedFactorEntries) {
   EXPECT_EQ(sink_.Of("range").front(), "0..25000");
 }
 
+// Entries go to good.txt and bad.txt whole and in list order however their line ends and the
+// lines dropped between them mix, over many words of entries of both files.
+TEST_F(RunSearchTest, ResultFilesHoldEveryLineWithCrLfWhateverItsLineEnd) {
+  std::string list, good, bad;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string entry = (i % 5 == 0 || i % 13 == 2 ? "12321;" : "12345;") + std::to_string(i);
+    list += entry + (i % 7 == 3 ? "\n" : "\r\n") + (i % 11 == 5 ? "12\r\n" : "");
+    (entry[4] == '1' ? good : bad) += entry + "\r\n";
+  }
+  Run(list);
+  EXPECT_FILE_BYTES(Good(), good);
+  EXPECT_FILE_BYTES(Bad(), bad);
+}
+
 // A number the test cannot read ends the run where the scan reaches it, after the progress points
 // before it, and not while the list loads; a Stop that comes first ends it as a Stop.
 TEST_F(RunSearchTest, ANumberTheTestCannotReadFailsTheRunWhereTheScanReachesIt) {
