@@ -1,7 +1,6 @@
 // The run's progress on a terminal: status lines, a redrawn bar, rows on standard output.
 #include "console_sink.h"
 
-#include <cerrno>
 #include <csignal>
 
 #include "console_text.h"
@@ -24,11 +23,11 @@ constexpr int kBarWidth = 30;
 
 }  // namespace
 
-ConsoleSink::ConsoleSink(RunState& state, bool rows)
-    : state_(state), rows_(rows), terminal_(isatty(fileno(stderr)) != 0) {
-  static char out_buffer[1 << 20];
-  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
-}
+ConsoleSink::ConsoleSink(RunState& state, StandardOutput& out, ConsoleSinkOptions options)
+    : state_(state),
+      out_(out),
+      options_(options),
+      bar_(!options.quiet && isatty(fileno(stderr)) != 0) {}
 
 void ConsoleSink::RequestStop() {
   stop_requested = 1;
@@ -49,19 +48,17 @@ void ConsoleSink::SetBarPosition(std::int64_t position) {
 }
 
 void ConsoleSink::SetStatusText(std::string_view text) {
-  PrintLine(text);
+  status_ = text;
+  if (!options_.quiet) PrintLine(text);
 }
 
 void ConsoleSink::AddResultRow(std::string_view row) {
-  if (rows_error_) return;
-  errno = 0;
-  // The empty row that follows each pair may point at no bytes at all.
-  const bool written =
-      (row.empty() || std::fwrite(row.data(), 1, row.size(), stdout) == row.size()) &&
-      std::fputc('\n', stdout) != EOF;
-  if (!written) {
+  if (!rows_begun_) {
+    rows_begun_ = true;
+    if (out_.IsTerminal()) ClearBar();
+  }
+  if (!out_.Write(row) || !out_.Write("\n")) {
     // Nobody reads the rest: the display ends as a Stop would end it.
-    rows_error_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     StopRun(state_);
   }
 }
@@ -70,17 +67,9 @@ void ConsoleSink::SetControlsEnabled(bool enabled) {
   if (enabled) ClearBar();
 }
 
-std::error_code ConsoleSink::FinishRows() {
-  if (!rows_) return {};
-  errno = 0;
-  if ((std::fflush(stdout) != 0 || std::fclose(stdout) != 0) && !rows_error_)
-    rows_error_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-  return rows_error_;
-}
-
 void ConsoleSink::ProcessMessages() {
   if (stop_requested) StopRun(state_);
-  if (!terminal_) return;
+  if (!bar_ || (rows_begun_ && out_.IsTerminal())) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_draw_ < kRedrawEvery) return;
   last_draw_ = now;

@@ -4,17 +4,21 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "progress_sink.h"
 #include "run_state.h"
+#include "standard_output.h"
 
 namespace orbisk {
 
+struct ConsoleSinkOptions {
+  bool rows = false;   // the display stage prints each row and LF on standard output
+  bool quiet = false;  // no status lines and no bar; the front end still prints errors
+};
+
 class ConsoleSink : public ProgressSink {
  public:
-  // `rows`: the display stage prints each row and LF on standard output.
-  ConsoleSink(RunState& state, bool rows);
+  ConsoleSink(RunState& state, StandardOutput& out, ConsoleSinkOptions options);
 
   // Asks the run to stop at its next progress point, as the Stop button does; safe from a signal.
   static void RequestStop();
@@ -28,29 +32,31 @@ class ConsoleSink : public ProgressSink {
   void AddResultRow(std::string_view row) override;
   void SetControlsEnabled(bool enabled) override;
   void ProcessMessages() override;
-  bool ShowResults() override { return rows_; }
+  bool ShowResults() override { return options_.rows; }
 
-  // Prints a line of its own on standard error, clear of the progress bar.
+  // Prints a line of its own on standard error, clear of the progress bar, quiet or not.
   void PrintLine(std::string_view text);
-
-  // With rows, writes out those still buffered and closes standard output. Gives the first failure
-  // to write a row (a full device, a closed pipe), which also stopped the display of rows, or none.
-  std::error_code FinishRows();
+  // The last status text the run set, printed or not.
+  const std::string& LastStatus() const { return status_; }
 
  private:
   void DrawBar();
   void ClearBar();
 
   RunState& state_;
-  const bool rows_;
-  const bool terminal_;
+  StandardOutput& out_;
+  const ConsoleSinkOptions options_;
+  // A bar is drawn on a terminal only, and never once rows go to that terminal as well: a line
+  // redrawn in place would land among them.
+  const bool bar_;
+  bool rows_begun_ = false;
   std::string phase_;
   std::string counter_;
+  std::string status_;
   std::int64_t minimum_ = 0;
   std::int64_t maximum_ = 0;
   std::int64_t position_ = 0;
   bool bar_shown_ = false;
-  std::error_code rows_error_;
   std::chrono::steady_clock::time_point last_draw_{};
 };
 

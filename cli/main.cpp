@@ -1,35 +1,30 @@
 // orbisk-cli: one run of the sorter from the command line, through the same engine as the window.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <system_error>
 
 #include "console_sink.h"
 #include "console_text.h"
+#include "help_text.h"
 #include "options.h"
 #include "program_args.h"
 #include "program_file.h"
+#include "run_errors.h"
+#include "run_report.h"
 #include "run_search.h"
+#include "standard_output.h"
 #include "stop_signals.h"
 
 namespace {
 
-enum ExitStatus { kOk = 0, kUsage = 2, kNoSuchFile = 3, kConversion = 4, kFileError = 5 };
-
-int ExitStatusOf(const orbisk::RunOutcome& outcome) {
-  switch (outcome.end) {
-    case orbisk::RunEnd::Completed:
-    case orbisk::RunEnd::EmptyCombination:
-      return kOk;
-    case orbisk::RunEnd::NoSuchFile:
-      return kNoSuchFile;
-    case orbisk::RunEnd::BadRange:
-      return kUsage;
-    case orbisk::RunEnd::Stopped:
-      return 128 + orbisk::StopSignal();
-    case orbisk::RunEnd::Failed:
-      break;
+// Closes standard output; a failure there is the program's last message and a file error.
+int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already) {
+  if (const std::error_code error = out.Close()) {
+    orbisk::WriteText(stderr, "Cannot write to standard output: " + error.message() + "\n");
+    if (!failed_already) return orbisk::kFileError;
   }
-  return outcome.error == orbisk::RunError::Conversion ? kConversion : kFileError;
+  return status;
 }
 
 }  // namespace
@@ -39,10 +34,18 @@ int main(int argc, char** argv) {
   const orbisk::ProgramArgs args(argc, argv);
   auto parsed = orbisk::ParseOptions(args.argc(), args.argv());
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    orbisk::WriteText(stderr, "orbisk-cli: " + *error + "\n" + orbisk::UsageText());
-    return kUsage;
+    orbisk::WriteText(stderr,
+                      "orbisk-cli: " + *error + "\n" + orbisk::UsageText() +
+                          "orbisk-cli --help lists the options, categories and variants.\n");
+    return orbisk::kUsage;
   }
-  auto& options = std::get<orbisk::CliOptions>(parsed);
+  const auto& options = std::get<orbisk::CliOptions>(parsed);
+  orbisk::StandardOutput out;
+  if (options.action != orbisk::CliAction::Run) {
+    out.WriteText(options.action == orbisk::CliAction::Help ? orbisk::HelpText()
+                                                            : orbisk::VersionText());
+    return CloseOutput(out, orbisk::kOk, false);
+  }
 
   orbisk::RunState state;
   if (options.out_dir.empty()) {
@@ -54,17 +57,35 @@ int main(int argc, char** argv) {
     std::filesystem::create_directory(state.ResultDir, ignored);
   }
 
-  orbisk::ConsoleSink sink(state, options.rows);
+  orbisk::ConsoleSink sink(state, out, {.rows = options.rows, .quiet = options.quiet});
   orbisk::StopOnSignals();
 #if defined(SIGXFSZ)
   // Past a file size limit, writing should fail with a message, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  const auto started = std::chrono::steady_clock::now();
   const auto outcome = orbisk::RunSearch(state, options.settings, sink);
-  if (outcome.end == orbisk::RunEnd::Failed) sink.PrintLine(outcome.message);
-  if (const std::error_code rows_error = sink.FinishRows()) {
-    sink.PrintLine("Cannot write to standard output: " + rows_error.message());
-    if (outcome.end != orbisk::RunEnd::Failed) return kFileError;
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+
+  const bool failed = outcome.end == orbisk::RunEnd::Failed;
+  if (failed) sink.PrintLine(outcome.message);
+  // These ends are told by a status text, which is an error all the same.
+  const bool refused =
+      outcome.end == orbisk::RunEnd::NoSuchFile || outcome.end == orbisk::RunEnd::BadRange;
+  if (refused && options.quiet) sink.PrintLine(sink.LastStatus());
+  // The window's status text for a missing list leaves out the name a script was given.
+  if (outcome.end == orbisk::RunEnd::NoSuchFile)
+    sink.PrintLine("Cannot open file \"" + orbisk::PrintableName(outcome.file) +
+                   "\": no such file");
+  const std::string variant_errors = orbisk::VariantErrors(outcome);
+  if (!variant_errors.empty()) orbisk::WriteText(stderr, variant_errors);
+
+  const int status = orbisk::ExitStatusOf(outcome, orbisk::StopSignal());
+  if (options.json) {
+    const orbisk::FinishedRun run{options, state, outcome, sink.LastStatus(), seconds.count()};
+    out.WriteText(orbisk::JsonReport(run, status) + "\n");
+  } else if (options.settings.AllVariants && outcome.end == orbisk::RunEnd::Completed) {
+    out.WriteText(orbisk::SummaryTable(outcome, options.settings));
   }
-  return ExitStatusOf(outcome);
+  return CloseOutput(out, status, failed);
 }

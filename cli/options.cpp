@@ -1,107 +1,191 @@
 // Reading orbisk-cli's command line into the settings of one run.
 #include "options.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "category_table.h"
 #include "cp1251.h"
 #include "utf8_path.h"
+#include "variant_names.h"
 
 namespace orbisk {
 namespace {
 
-std::optional<Category> ParseCategory(std::string_view name) {
-  for (const CategoryRow& row : kCategoryTable) {
-    if (row.name == name) return row.category;
+enum class Takes { Nothing, Value, StartAndEnd };
+
+struct OptionSpec {
+  std::string_view name;
+  Takes takes;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--all", Takes::Nothing},       {"--category", Takes::Value},
+    {"--combination", Takes::Value}, {"--generate", Takes::StartAndEnd},
+    {"--help", Takes::Nothing},      {"--json", Takes::Nothing},
+    {"--mask", Takes::Value},        {"--out", Takes::Value},
+    {"--quiet", Takes::Nothing},     {"--rows", Takes::Nothing},
+    {"--speed", Takes::Value},       {"--variant", Takes::Value},
+    {"--version", Takes::Nothing},
+};
+
+// An argument that a reader would take for an option, so it is refused where a value belongs:
+// `--out --rows` is a forgotten value, not a folder named "--rows". A lone "-" is a value.
+bool LooksLikeOption(std::string_view arg) {
+  return arg.size() > 1 && arg.front() == '-';
+}
+
+// What the command line gave, before any of it is checked: the last value of each option.
+struct Given {
+  bool all = false;
+  std::optional<std::string_view> category;
+  std::optional<std::string_view> variant;
+  std::optional<std::string_view> mask;
+  std::optional<std::string_view> combination;
+  std::optional<std::string_view> speed;
+  std::optional<std::string_view> out;
+  std::optional<std::pair<std::string_view, std::string_view>> range;
+  std::vector<std::string_view> lists;
+};
+
+// Checks what was given together and makes the options of it, or says what is wrong.
+std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions options) {
+  RunSettings& settings = options.settings;
+  if (given.lists.size() > 1) return "more than one list file";
+  for (const auto& [option, text, into] :
+       {std::tuple{"--mask", given.mask, &settings.Mask},
+        std::tuple{"--combination", given.combination, &settings.Combination}}) {
+    if (!text) continue;
+    auto bytes = Cp1251FromUtf8(*text);
+    if (!bytes) return std::string(option) + " holds a character that Windows-1251 lacks";
+    *into = std::move(*bytes);
   }
-  return std::nullopt;
+  if (given.speed) {
+    if (*given.speed != "normal" && *given.speed != "fast") return "--speed is normal or fast";
+    settings.Fast = *given.speed == "fast";
+  }
+  if (given.out) options.out_dir = Utf8Path(*given.out);
+  if (given.range) {
+    settings.mode = Mode::Generator;
+    settings.RangeStart = given.range->first;
+    settings.RangeEnd = given.range->second;
+  }
+  const bool generating = settings.mode == Mode::Generator;
+  if (!given.lists.empty()) {
+    if (generating) return "--generate takes no list file";
+    settings.ListIsStandardInput = given.lists.front() == "-";
+    settings.ListFileName = Utf8Path(given.lists.front());
+  } else if (!generating) {
+    return "the list file is missing";
+  }
+
+  if (given.all) {
+    settings.AllVariants = true;
+    if (given.category) return "--all takes every category: --category is not needed";
+    if (given.variant) return "--all takes every variant: --variant is not needed";
+    if (generating) return "--all sorts a list: --generate does not go with it";
+    if (options.rows) return "--all writes files only: --rows does not go with it";
+    if (!given.out) return "--all needs --out DIR";
+    return options;
+  }
+  if (!given.category) return "--category is required";
+  const auto category = FindCategory(*given.category);
+  if (!category) return "unknown category '" + std::string(*given.category) + "'";
+  if (generating && *category == Category::Pairs) return "pairs are not generated";
+  settings.category = *category;
+  if (given.variant) {
+    const auto variant = FindVariant(CategoryOf(*category), *given.variant);
+    if (!variant)
+      return "--variant " + std::string(*given.variant) + " is not offered for this category";
+    settings.Variant = *variant;
+  }
+  return options;
 }
 
 }  // namespace
 
-std::string UsageText() {
-  std::string names;
-  for (const CategoryRow& row : kCategoryTable) {
-    names += names.empty() ? "" : "|";
-    names += row.name;
-  }
-  constexpr std::string_view kRest =
-      "                  [--variant N] [--mask TEXT] [--combination TEXT] [--speed normal|fast]\n"
-      "                  [--out DIR] [--rows] LIST_FILE\n"
-      "       orbisk-cli --generate START END --category NAME [--variant N] [--mask TEXT]\n"
-      "                  [--combination TEXT] [--speed normal|fast] [--out DIR] [--rows]\n";
-  return "usage: orbisk-cli --category " + names + "\n" + std::string(kRest);
-}
-
 std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* argv) {
   CliOptions options;
-  std::optional<Category> category;
-  std::optional<std::string_view> variant;
-  std::optional<std::filesystem::path> list;
+  Given given;
+  bool options_ended = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
-    const auto value = [&]() -> std::optional<std::string_view> {
-      if (k + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++k]);
+    if (options_ended || !LooksLikeOption(arg)) {
+      given.lists.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (arg == "-h") {
+      options.action = CliAction::Help;
+      return options;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& option : kOptions) {
+      if (arg.starts_with("--") && option.name == name) spec = &option;
+    }
+    if (spec == nullptr) return "unknown option " + std::string(name);
+    const std::string option(name);
+    const bool joined = equals != std::string_view::npos;
+    // The next argument as the option's value.
+    const auto next_value = [&]() -> std::variant<std::string_view, std::string> {
+      if (k + 1 >= argc) return option + " needs a value";
+      const std::string_view value = argv[k + 1];
+      if (LooksLikeOption(value))
+        return option + " needs a value, not the option " + std::string(value) + " (write " +
+               option + "=VALUE for a value that starts with \"-\")";
+      ++k;
+      return value;
     };
-    if (arg == "--rows") {
-      options.rows = true;
-      continue;
-    }
-    if (arg == "--generate") {
-      if (k + 2 >= argc) return "--generate needs a start and an end";
-      options.settings.mode = Mode::Generator;
-      options.settings.RangeStart = argv[++k];
-      options.settings.RangeEnd = argv[++k];
-      continue;
-    }
-    if (arg.starts_with("--")) {
-      const auto text = value();
-      if (!text) return std::string(arg) + " needs a value";
-      if (arg == "--category") {
-        category = ParseCategory(*text);
-        if (!category) return "unknown category '" + std::string(*text) + "'";
-      } else if (arg == "--variant") {
-        variant = *text;
-      } else if (arg == "--mask" || arg == "--combination") {
-        auto bytes = Cp1251FromUtf8(*text);
-        if (!bytes) return std::string(arg) + " holds a character that Windows-1251 lacks";
-        (arg == "--mask" ? options.settings.Mask : options.settings.Combination) = *bytes;
-      } else if (arg == "--speed") {
-        if (*text != "normal" && *text != "fast") return "--speed is normal or fast";
-        options.settings.Fast = *text == "fast";
-      } else if (arg == "--out") {
-        options.out_dir = Utf8Path(*text);
-      } else {
-        return "unknown option " + std::string(arg);
+
+    if (spec->takes == Takes::Nothing) {
+      if (joined) return option + " takes no value";
+      if (name == "--help") {
+        options.action = CliAction::Help;
+        return options;
       }
+      if (name == "--version") {
+        options.action = CliAction::Version;
+        return options;
+      }
+      if (name == "--all") given.all = true;
+      if (name == "--json") options.json = true;
+      if (name == "--quiet") options.quiet = true;
+      if (name == "--rows") options.rows = true;
       continue;
     }
-    if (list) return "more than one list file";
-    list = Utf8Path(arg);
+    if (spec->takes == Takes::StartAndEnd) {
+      if (joined || k + 2 >= argc) return option + " takes two values: --generate START END";
+      auto start = next_value();
+      if (auto* error = std::get_if<std::string>(&start)) return *error;
+      auto end = next_value();
+      if (auto* error = std::get_if<std::string>(&end)) return *error;
+      given.range = {std::get<std::string_view>(start), std::get<std::string_view>(end)};
+      continue;
+    }
+    std::string_view value;
+    if (joined) {
+      value = arg.substr(equals + 1);
+    } else {
+      auto next = next_value();
+      if (auto* error = std::get_if<std::string>(&next)) return *error;
+      value = std::get<std::string_view>(next);
+    }
+    if (name == "--category") given.category = value;
+    if (name == "--variant") given.variant = value;
+    if (name == "--mask") given.mask = value;
+    if (name == "--combination") given.combination = value;
+    if (name == "--speed") given.speed = value;
+    if (name == "--out") given.out = value;
   }
-  if (!category) return "--category is required";
-  const bool generating = options.settings.mode == Mode::Generator;
-  if (generating && list) return "--generate takes no list file";
-  if (generating && *category == Category::Pairs) return "pairs are not generated";
-  if (!generating && !list) return "the list file is missing";
-  if (list) options.settings.ListFileName = *list;
-  options.settings.category = *category;
-  if (variant) {
-    // Typed text takes the place of the drop-down, whose index is then 0.
-    const CategoryRow& row = CategoryOf(*category);
-    const std::size_t offered = row.takes_typed_text ? 1 : row.variants.size();
-    int index = -1;
-    const auto [end, error] =
-        std::from_chars(variant->data(), variant->data() + variant->size(), index);
-    if (error != std::errc() || end != variant->data() + variant->size() || index < 0 ||
-        static_cast<std::size_t>(index) >= offered)
-      return "--variant " + std::string(*variant) + " is not offered for this category";
-    options.settings.Variant = index;
-  }
-  return options;
+  return Settle(given, std::move(options));
 }
 
 }  // namespace orbisk

@@ -15,9 +15,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <fcntl.h>  // _O_BINARY
+#include <io.h>     // _dup, _setmode
+#else
 #include <poll.h>
-#include <unistd.h>  // read
+#include <unistd.h>  // dup, read
 #endif
 
 #include "run_errors.h"
@@ -55,6 +58,26 @@ File OpenForReading(const std::filesystem::path& file) {
 #endif
   if (!f)
     throw FileError("Cannot open file", file, std::error_code(errno, std::generic_category()));
+  return f;
+}
+
+// A stream of its own on standard input, in binary mode: closing it leaves standard input open.
+File OpenStandardInput(const std::filesystem::path& name) {
+  errno = 0;
+#if defined(_WIN32)
+  const int fd = _dup(0);
+  if (fd >= 0) _setmode(fd, _O_BINARY);
+  File f(fd < 0 ? nullptr : _fdopen(fd, "rb"));
+  const auto close = _close;
+#else
+  const int fd = dup(0);
+  File f(fd < 0 ? nullptr : fdopen(fd, "rb"));
+#endif
+  if (!f) {
+    const int error = errno != 0 ? errno : EBADF;
+    if (fd >= 0) close(fd);
+    throw FileError("Cannot open file", name, std::error_code(error, std::generic_category()));
+  }
   return f;
 }
 
@@ -116,18 +139,19 @@ class ListLoader {
     list_.Clear();
   }
 
-  LoadEnd Load(const std::filesystem::path& file) {
+  LoadEnd Load(const std::filesystem::path& file, ListSource source) {
     file_ = &file;
     sink_.SetPhaseText("Загрузка");
     sink_.SetCounterText("0");
-    if (NoSuchFile(file)) {
+    const bool from_file = source == ListSource::File;
+    if (from_file && NoSuchFile(file)) {
       sink_.SetStatusText("Ошибка открытия файла");
       return LoadEnd::NoSuchFile;
     }
-    File f = OpenForReading(file);
+    File f = from_file ? OpenForReading(file) : OpenStandardInput(file);
     std::error_code ec;
-    const auto size_hint = std::filesystem::file_size(file, ec);
-    if (!ec) {
+    const auto size_hint = from_file ? std::filesystem::file_size(file, ec) : 0;
+    if (from_file && !ec) {
       size_hint_ = size_hint;
       list_.text_.Reserve(size_hint + 1);
       // A guess of short lines; the index grows without copying when the lines are shorter.
@@ -305,8 +329,9 @@ class ListLoader {
   std::size_t semicolon_ = kNone;  // packed position of its first ";"
 };
 
-LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink) {
-  return ListLoader(state, sink).Load(file);
+LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
+                       ListSource source) {
+  return ListLoader(state, sink).Load(file, source);
 }
 
 }  // namespace orbisk

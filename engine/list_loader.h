@@ -10,6 +10,10 @@ namespace orbisk {
 
 enum class LoadEnd { Completed, NoSuchFile, Stopped };
 
+// Where the list comes from: the file, or standard input, which `file` then only names in messages
+// (it is never missing; a closed one cannot be opened).
+enum class ListSource { File, StandardInput };
+
 // Reads the list file whole into state.List, counting accepted lines in state.LoadedCount and
 // processing messages every 10 × SpeedFactor accepted ones. Where those progress points do not
 // come, messages are also processed, and Running looked at, after every MiB of the file that
@@ -17,6 +21,7 @@ enum class LoadEnd { Completed, NoSuchFile, Stopped };
 // waiting (a slow disk, a pipe). A line ends at LF; every CR is dropped; a Ctrl+Z (byte 26) ends
 // the text. Throws FileError when the file exists but cannot be read, and std::bad_alloc when it
 // does not fit in memory.
-LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink);
+LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
+                       ListSource source = ListSource::File);
 
 }  // namespace orbisk

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ class Matches {
   bool HoldsEntry(std::size_t index) const {
     return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
   }
+  // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
+  std::span<const std::uint64_t> Bits() const { return good_bits_; }
 
   void AddPair(std::uint32_t first, std::uint32_t second) {
     pairs_.emplace_back(first, second);

@@ -4,13 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "all_at_once.h"
 #include "folder_lock.h"
 #include "run_errors.h"
 
 namespace orbisk {
 namespace {
-
-constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   const auto folder = file.parent_path();
@@ -57,6 +56,16 @@ ResultFile::ResultFile(std::filesystem::path path)
   const auto folder = FolderOf(path_);
   FolderLock lock(folder);
   RemoveLeftovers(folder);
+  MakeTemporary();
+}
+
+ResultFile::ResultFile(std::filesystem::path path, const FolderLock&)
+    : path_(std::move(path)), buffer_(new char[kBufferSize]) {
+  if (const auto refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
+  MakeTemporary();
+}
+
+void ResultFile::MakeTemporary() {
   try {
     temporary_ = std::make_unique<TemporaryFile>(path_);
   } catch (const std::system_error& e) {
@@ -66,7 +75,9 @@ ResultFile::ResultFile(std::filesystem::path path)
 
 ResultFile::~ResultFile() = default;
 
-void ResultFile::Append(std::string_view entry) {
+// An entry that does not fit in what is left of the buffer, or one that may have no bytes at all to
+// point at, which memcpy must not be given.
+void ResultFile::AppendOutOfLine(std::string_view entry) {
   if (used_ + entry.size() + 2 > kBufferSize) {
     Flush();
     if (entry.size() + 2 > kBufferSize) {
@@ -74,11 +85,15 @@ void ResultFile::Append(std::string_view entry) {
       entry = {};
     }
   }
-  // An empty entry may have no bytes at all to point at, which memcpy must not be given.
   if (!entry.empty()) std::memcpy(buffer_.get() + used_, entry.data(), entry.size());
   used_ += entry.size();
   buffer_[used_++] = '\r';
   buffer_[used_++] = '\n';
+}
+
+void ResultFile::StartCompleting() {
+  Flush();
+  temporary_->StartSync();
 }
 
 void ResultFile::Complete() {
@@ -105,9 +120,9 @@ void ResultFile::Fail(std::string_view what_failed, std::error_code reason) cons
   throw FileError(what_failed, path_, reason);
 }
 
-void PutInPlace(std::initializer_list<ResultFile*> files) {
-  if (files.size() == 0) return;
-  FolderLock lock(FolderOf((*files.begin())->path_));
+void PutInPlace(std::span<ResultFile* const> files) {
+  if (files.empty()) return;
+  FolderLock lock(FolderOf(files.front()->path_));
   // A file made read-only, or a folder put in a file's place, while the run went on: every such
   // refusal is known before anything moves, even where nothing could be taken back.
   for (ResultFile* file : files) {
@@ -124,7 +139,7 @@ void PutInPlace(std::initializer_list<ResultFile*> files) {
       placing.existed =
           std::filesystem::exists(std::filesystem::symlink_status(placing.target, ignored));
       // The last file's failure leaves nothing to take back.
-      if (placing.existed && file != *(files.end() - 1))
+      if (placing.existed && file != files.back())
         placing.kept = KeepUnderSecondName(placing.target);
       if (const auto ec = file->temporary_->MoveOver(placing.target))
         file->Fail("Cannot create file", ec);
@@ -139,10 +154,14 @@ void PutInPlace(std::initializer_list<ResultFile*> files) {
     throw;
   }
   lock.SyncEntries();
+  std::vector<std::filesystem::path> kept;
   for (const Placing& placing : placed) {
-    std::error_code ignored;
-    if (!placing.kept.empty()) std::filesystem::remove(placing.kept, ignored);
+    if (!placing.kept.empty()) kept.push_back(placing.kept);
   }
+  CallAllAtOnce(kept.size(), [&kept](std::size_t k) {
+    std::error_code ignored;
+    std::filesystem::remove(kept[k], ignored);
+  });
 }
 
 }  // namespace orbisk

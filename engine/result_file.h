@@ -1,12 +1,15 @@
 // A result file that is either written whole or not at all.
 #pragma once
 
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <system_error>
 
+#include "folder_lock.h"
 #include "temporary_file.h"
 
 namespace orbisk {
@@ -21,11 +24,25 @@ namespace orbisk {
 class ResultFile {
  public:
   explicit ResultFile(std::filesystem::path path);
+  // One of a set made together: the caller holds `lock` on the file's folder and has cleared the
+  // leftovers there once for the whole set.
+  ResultFile(std::filesystem::path path, const FolderLock& lock);
   ResultFile(const ResultFile&) = delete;
   ResultFile& operator=(const ResultFile&) = delete;
   ~ResultFile();
 
-  void Append(std::string_view entry);
+  // Adds `entry` and CR LF. Inline: a run of every variant appends millions of short entries.
+  void Append(std::string_view entry) {
+    if (entry.empty() || used_ + entry.size() + 2 > kBufferSize) return AppendOutOfLine(entry);
+    char* const end = buffer_.get() + used_;
+    std::memcpy(end, entry.data(), entry.size());
+    end[entry.size()] = '\r';
+    end[entry.size() + 1] = '\n';
+    used_ += entry.size() + 2;
+  }
+  // Writes out what is still buffered and asks the disk to start on the file. Call it on every
+  // file of a set before Complete on any: the syncs then overlap instead of waiting in turn.
+  void StartCompleting();
   // Writes out what is still buffered and brings the whole file to the disk; nothing is in place
   // yet, and every write error has been reported.
   void Complete();
@@ -33,8 +50,12 @@ class ResultFile {
   void Commit();
 
  private:
-  friend void PutInPlace(std::initializer_list<ResultFile*> files);
+  friend void PutInPlace(std::span<ResultFile* const> files);
 
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 18;
+
+  void MakeTemporary();
+  void AppendOutOfLine(std::string_view entry);
   void Flush();
   void WriteOut(const char* bytes, std::size_t size);
   [[noreturn]] void Fail(std::string_view what_failed, std::error_code reason) const;
@@ -49,6 +70,9 @@ class ResultFile {
 // FolderLock: no other run puts its files there in between, so a set of files is always one run's.
 // Either every file replaced its previous one, or FileError is thrown and every previous file is
 // as it was: the failure of a later file takes back the earlier ones.
-void PutInPlace(std::initializer_list<ResultFile*> files);
+void PutInPlace(std::span<ResultFile* const> files);
+inline void PutInPlace(std::initializer_list<ResultFile*> files) {
+  PutInPlace(std::span(files.begin(), files.size()));
+}
 
 }  // namespace orbisk

@@ -1,62 +1,86 @@
-// good.txt and bad.txt written while the scan goes on, and put in place only once it is done.
+// Result files written while the scan goes on, and put in place together only once it is done.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <vector>
 
+#include "matches.h"
+#include "number_list.h"
 #include "result_file.h"
 #include "run_state.h"
 
 namespace orbisk {
 
-// Two threads follow the scan, one collecting GoodList into good.txt's temporary file, the other
-// BadList into bad.txt's, each as far as the scan has published its verdicts. Finish completes
-// both files and only then puts them in place together (PutInPlace), so the pair is always one
-// run's; it reports the first failure in the order good.txt, bad.txt, and any failure leaves both
-// previous files as they were. A scan that ends without Finish, by Stop or by an error, replaces
-// neither file. Where the system gives no thread, that file is written at Finish instead.
+// A set of result files of one folder, each collecting the entries of one verdict bitmap, written
+// by two threads that follow the scan as far as it has published its verdicts, each taking the
+// file that is furthest behind. Finish completes every file and only then puts them in place
+// together (PutInPlace), so the set is always one run's; it reports the first failure in the order
+// of the files, and any failure leaves every previous file as it was. A scan that ends without
+// Finish, by Stop or by an error, replaces no file. Where the system gives no thread, what is
+// left to write is written at Finish instead.
 class ResultWriters {
  public:
-  // Verdicts are published in steps of whole words of GoodList's bitmap, which the scan then no
-  // longer touches while the writers read them.
+  // Verdicts are published in steps of whole words of the bitmaps, which the scan then no longer
+  // touches while the writers read them.
   static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
   static_assert(kPublishStep % Matches::kEntriesPerWord == 0);
 
+  // One file of the set: the entries whose bit is set in `bits` (bit i % 64 of word i / 64 for
+  // entry i), or with `holding` false every other one.
+  struct Output {
+    std::filesystem::path path;
+    std::span<const std::uint64_t> bits;
+    bool holding = true;
+  };
+
+  // good.txt, the entries of state.GoodList, and bad.txt, every other one.
   explicit ResultWriters(const RunState& state);
+  ResultWriters(const NumberList& list, std::vector<Output> outputs);
   ResultWriters(const ResultWriters&) = delete;
   ResultWriters& operator=(const ResultWriters&) = delete;
   ~ResultWriters();
 
   // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
   void Publish(std::size_t scanned);
-  // The scan has judged its `scanned` entries: both files are completed and put in place.
+  // The file of `outputs[output]` is not to be put in place: its scan was cut short by an error.
+  // Its previous file stays, and its failures are not reported. Call before Finish.
+  void Leave(std::size_t output);
+  // The scan has judged its `scanned` entries: the files are completed and put in place.
   void Finish(std::size_t scanned);
 
  private:
-  struct Writer {
-    const char* name;
-    bool good;  // collects GoodList, or else BadList
+  struct File {
+    Output output;
     std::unique_ptr<ResultFile> file{};
     std::exception_ptr error{};
-    std::thread thread{};
+    std::size_t written = 0;  // entries judged for it so far; under the mutex
+    bool busy = false;        // a writer is at it; under the mutex
+    bool left = false;
   };
 
-  void Start(Writer& writer);
-  void Follow(Writer& writer);
+  void Follow();
+  File* Behind();
+  bool AllWritten() const;
   void StopFollowing();
 
-  const RunState& state_;
+  static constexpr std::size_t kWriters = 2;
+
+  const NumberList& list_;
+  std::vector<File> files_;
+  std::thread writers_[kWriters];
   std::mutex mutex_;
-  std::condition_variable published_changed_;
+  std::condition_variable changed_;
   std::size_t published_ = 0;
   bool finished_ = false;
   bool cancelled_ = false;
-  Writer good_{"good.txt", true};
-  Writer bad_{"bad.txt", false};
 };
 
 }  // namespace orbisk

@@ -26,7 +26,13 @@ class FileError : public std::runtime_error {
  public:
   FileError(std::string_view what_failed, const std::filesystem::path& file, std::error_code reason)
       : std::runtime_error(std::string(what_failed) + " \"" + PrintableName(file) +
-                           "\": " + reason.message()) {}
+                           "\": " + reason.message()),
+        file_(file) {}
+
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
 };
 
 }  // namespace orbisk

@@ -8,6 +8,7 @@
 
 #include "chosen_test.h"
 #include "digit_value.h"
+#include "every_variant_scan.h"
 #include "generator.h"
 #include "list_loader.h"
 #include "pairs/pair_search.h"
@@ -20,9 +21,12 @@ namespace {
 // The search and generator stages give RunEnd::Completed when the run goes on to the display
 // stage, and otherwise the reason it goes straight to the end-of-run steps.
 
-RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                     RunOutcome& outcome) {
   bool searched = true;
-  if (settings.category == Category::Pairs) {
+  if (settings.AllVariants) {
+    searched = ScanEveryVariant(state, settings, sink, outcome.variants);
+  } else if (settings.category == Category::Pairs) {
     searched = RunPairSearch(state, sink, settings.Variant);
   } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
@@ -34,8 +38,11 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
 
-RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  switch (LoadNumberList(state, settings.ListFileName, sink)) {
+RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                  RunOutcome& outcome) {
+  const ListSource source =
+      settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
+  switch (LoadNumberList(state, settings.ListFileName, sink, source)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -45,7 +52,7 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
   }
   sink.SetPhaseText("Поиск");
   sink.SetBarRange(0, state.LoadedCount);
-  return ApplyCategory(state, settings, sink);
+  return ApplyCategory(state, settings, sink, outcome);
 }
 
 RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {
@@ -123,11 +130,30 @@ void StartRun(RunState& state, const RunSettings& settings, ProgressSink& sink) 
 }
 
 // The search (or the generator), then the display stage when the run got that far.
-RunEnd SearchAndShow(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  const RunEnd end = settings.mode == Mode::Search ? SearchList(state, settings, sink)
+RunEnd SearchAndShow(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                     RunOutcome& outcome) {
+  const RunEnd end = settings.mode == Mode::Search ? SearchList(state, settings, sink, outcome)
                                                    : GenerateRange(state, settings, sink);
   if (end == RunEnd::Completed) ShowResults(state, sink);
   return end;
+}
+
+// The result files a run that got to its display stage has put in place.
+std::vector<std::filesystem::path> FilesPutInPlace(const RunState& state,
+                                                   const RunSettings& settings,
+                                                   const RunOutcome& outcome) {
+  std::vector<std::filesystem::path> files;
+  if (settings.mode == Mode::Generator) {
+    files.push_back(state.ResultDir / "generated.txt");
+  } else if (settings.AllVariants) {
+    for (const VariantTally& tally : outcome.variants) {
+      if (tally.error.empty()) files.push_back(tally.file);
+    }
+  } else if (settings.category != Category::Pairs) {
+    files.push_back(state.ResultDir / "good.txt");
+    files.push_back(state.ResultDir / "bad.txt");
+  }
+  return files;
 }
 
 }  // namespace
@@ -136,11 +162,13 @@ RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink&
   RunOutcome outcome;
   try {
     StartRun(state, settings, sink);
-    outcome.end = SearchAndShow(state, settings, sink);
+    outcome.end = SearchAndShow(state, settings, sink, outcome);
+    if (outcome.end == RunEnd::Completed) outcome.files = FilesPutInPlace(state, settings, outcome);
+    if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.ListFileName;
   } catch (const ConversionError& e) {
     outcome = {RunEnd::Failed, RunError::Conversion, e.what()};
   } catch (const FileError& e) {
-    outcome = {RunEnd::Failed, RunError::File, e.what()};
+    outcome = {RunEnd::Failed, RunError::File, e.what(), e.File()};
   } catch (const std::bad_alloc&) {
     outcome = {RunEnd::Failed, RunError::Memory, NotEnoughMemory(settings)};
   } catch (const std::exception& e) {

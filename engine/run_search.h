@@ -1,13 +1,16 @@
 // One run, from Start to its end-of-run steps.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "progress_sink.h"
 #include "run_errors.h"
 #include "run_settings.h"
 #include "run_state.h"
+#include "variant_tally.h"
 
 namespace orbisk {
 
@@ -17,11 +20,15 @@ enum class RunEnd { Completed, NoSuchFile, Stopped, EmptyCombination, BadRange, 
 struct RunOutcome {
   RunEnd end = RunEnd::Completed;
   RunError error = RunError::None;
-  std::string message;  // UTF-8, for the user, when the run failed
+  std::string message;           // UTF-8, for the user, when the run failed
+  std::filesystem::path file{};  // the file of a file error, or the list file that does not exist
+  std::vector<std::filesystem::path> files{};  // the result files put in place, in order
+  std::vector<VariantTally> variants{};        // a run of every variant: one row per variant
 };
 
 // Empties the previous results, locks the options, loads the list, applies the category, writes
-// good.txt and bad.txt (single-number categories only), shows the matches and frees the options.
+// good.txt and bad.txt (single-number categories only; a run of every variant writes a file per
+// variant instead, see ScanEveryVariant), shows the matches and frees the options.
 // Every way out, an error included, passes through the end-of-run steps: the lists are emptied,
 // Running is cleared and the options are freed before RunSearch returns.
 RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink& sink);

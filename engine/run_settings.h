@@ -14,12 +14,17 @@ struct RunSettings {
   bool Fast = true;  // speed "Fast" rather than "Normal"
   Mode mode = Mode::Search;
   std::filesystem::path ListFileName;  // empty while no file is chosen
+  bool ListIsStandardInput = false;    // the list comes from standard input, named ListFileName
   Category category = Category::Pairs;
   int Variant = 0;          // item index of the category's drop-down
   std::string Mask;         // typed mask, Windows-1251
   std::string Combination;  // typed combination, Windows-1251
   std::string RangeStart;   // Generator mode: the range as typed
   std::string RangeEnd;
+  // A search by every single-number variant at once, each into a file of its own (the command
+  // line's --all): `category` and `Variant` are not read, the mask and the combination join in
+  // when not empty.
+  bool AllVariants = false;
 };
 
 }  // namespace orbisk

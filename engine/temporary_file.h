@@ -22,6 +22,9 @@ class TemporaryFile {
   ~TemporaryFile();
 
   std::error_code Write(const char* bytes, std::size_t size);
+  // Asks the disk to start on what was written and not yet started on, without waiting: Sync
+  // then has less to wait for, and files of a set started together reach the disk together.
+  void StartSync();
   // Brings what was written to the disk, so that a crash after the move cannot leave the file at
   // its place empty or cut short.
   std::error_code Sync();

@@ -58,16 +58,19 @@ std::error_code TemporaryFile::Write(const char* bytes, std::size_t size) {
     size -= static_cast<std::size_t>(written);
     written_ += static_cast<std::uint64_t>(written);
   }
-#if defined(__linux__)
   // The disk starts on what is written while the run goes on, so that Sync has little left to
   // wait for: bringing 240 MB to the disk at the end alone cost a quarter of a run.
-  if (written_ - started_ >= kStartWritingEvery) {
-    sync_file_range(Descriptor(handle_), static_cast<off_t>(started_),
-                    static_cast<off_t>(written_ - started_), SYNC_FILE_RANGE_WRITE);
-    started_ = written_;
-  }
-#endif
+  if (written_ - started_ >= kStartWritingEvery) StartSync();
   return {};
+}
+
+void TemporaryFile::StartSync() {
+#if defined(__linux__)
+  if (written_ == started_) return;
+  sync_file_range(Descriptor(handle_), static_cast<off_t>(started_),
+                  static_cast<off_t>(written_ - started_), SYNC_FILE_RANGE_WRITE);
+  started_ = written_;
+#endif
 }
 
 std::error_code TemporaryFile::Sync() {

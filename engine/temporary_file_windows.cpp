@@ -50,6 +50,10 @@ std::error_code TemporaryFile::Write(const char* bytes, std::size_t size) {
   return {};
 }
 
+void TemporaryFile::StartSync() {
+  // Windows has no call that starts writing back without waiting for it.
+}
+
 std::error_code TemporaryFile::Sync() {
   if (!FlushFileBuffers(Handle(handle_))) return LastWindowsError();
   return {};

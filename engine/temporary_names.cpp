@@ -15,7 +15,8 @@ namespace {
 
 using Char = std::filesystem::path::value_type;
 
-constexpr int kSlots = 16;
+// A run of every variant holds one temporary file per variant, 24 at most, all at once.
+constexpr int kSlots = 32;
 constexpr std::size_t kLongestName = 1024;
 
 // `version` is odd while the slot changes. A reader copies the name and keeps the copy only when

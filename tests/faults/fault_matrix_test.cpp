@@ -190,7 +190,12 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
          std::to_string(fault.variant), "--out", ResultDir(dir).string(), list.string()},
         dir / "stderr.txt", ShellSetUp(fault));
     EXPECT_EQ(run.status, expected.exit_status);
-    EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
+    if (expected.end == RunEnd::NoSuchFile) {
+      EXPECT_NE(run.err.find(expected.message + "\n"), std::string::npos) << run.err;
+      EXPECT_EQ(run.LastErrorLine(), "Cannot open file \"" + list.string() + "\": no such file");
+    } else {
+      EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
+    }
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "cli");
     if (fault.cleanup) fault.cleanup(dir);
   }

@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "mirrors.h"
 #include "repeats.h"
+#include "variant_verdicts.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Call([&] { (*test)(number); });
       }
     }
+  }
+  // The one-pass verdicts of --all are each variant's own, on every number they judge.
+  orbisk::VariantBits verdicts = 0;
+  if (orbisk::JudgeDigits(number, verdicts)) {
+    if (!DigitsOnly(number) || number.size() < 2) std::abort();
+    for (std::size_t k = 0; k < orbisk::kSingleNumberVariants.size(); ++k) {
+      const auto test = std::get<orbisk::NumberTest>(orbisk::kSingleNumberVariants[k].row->rule);
+      if (test(number) != ((verdicts >> k & 1) != 0)) std::abort();
+    }
+  } else if (DigitsOnly(number) && number.size() >= 2) {
+    std::abort();
   }
   Call([&] {
     if (!orbisk::IsFullLadder(number) || number.empty()) return;

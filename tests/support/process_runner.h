@@ -73,9 +73,11 @@ inline std::wstring QuoteArgument(std::wstring_view arg) {
 }
 
 // Runs `program` with `args` (UTF-8) and `error` as its standard error, which must be an
-// inheritable handle: a file, or a console screen buffer.
+// inheritable handle: a file, or a console screen buffer. Standard input is `input` (inheritable)
+// when given, and otherwise empty.
 inline ProgramRun RunProgram(const std::filesystem::path& program,
-                             const std::vector<std::string>& args, HANDLE error) {
+                             const std::vector<std::string>& args, HANDLE error,
+                             HANDLE input = nullptr) {
   std::wstring command = QuoteArgument(std::filesystem::absolute(program).wstring());
   for (const auto& arg : args) command += L" " + QuoteArgument(Wide(arg));
 
@@ -90,7 +92,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = nothing;
+  startup.hStdInput = input != nullptr ? input : nothing;
   startup.hStdOutput = out_write;
   startup.hStdError = error;
   PROCESS_INFORMATION process{};
@@ -128,6 +130,24 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
   return run;
 }
 
+// Runs `program` with `args` (UTF-8), its standard input read from `input_file` and its standard
+// error going to `error_file`.
+inline ProgramRun RunProgramWithInput(const std::filesystem::path& program,
+                                      const std::vector<std::string>& args,
+                                      const std::filesystem::path& error_file,
+                                      const std::filesystem::path& input_file) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE error = CreateFileW(error_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE input = CreateFileW(input_file.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  auto run = RunProgram(program, args, error, input);
+  CloseHandle(input);
+  CloseHandle(error);
+  run.err = ReadWholeFile(error_file);
+  return run;
+}
+
 #else
 
 inline std::string QuoteArgument(std::string_view arg) {
@@ -155,6 +175,15 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.err = ReadWholeFile(error_file);
   return run;
+}
+
+// Runs `program` with `args` (UTF-8), its standard input read from `input_file` and its standard
+// error going to `error_file`.
+inline ProgramRun RunProgramWithInput(const std::filesystem::path& program,
+                                      const std::vector<std::string>& args,
+                                      const std::filesystem::path& error_file,
+                                      const std::filesystem::path& input_file) {
+  return RunProgram(program, args, error_file, "exec <" + QuoteArgument(input_file.string()));
 }
 
 #endif

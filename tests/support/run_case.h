@@ -92,7 +92,13 @@ inline void ExpectThroughCli(const RunCase& c, const std::filesystem::path& cli)
     args.push_back(Utf8(list));
     const ProgramRun run = RunProgram(cli, args, result.parent_path() / "stderr.txt");
     EXPECT_EQ(run.status, c.exit_status) << run.err;
-    EXPECT_EQ(run.LastErrorLine(), c.last_text);
+    if (c.end == RunEnd::NoSuchFile) {
+      // The status text leaves out the file; the line after it names the file.
+      EXPECT_NE(run.err.find(c.last_text + "\n"), std::string::npos) << run.err;
+      EXPECT_EQ(run.LastErrorLine(), "Cannot open file \"" + Utf8(list) + "\": no such file");
+    } else {
+      EXPECT_EQ(run.LastErrorLine(), c.last_text);
+    }
     std::string rows;
     for (const auto& row : c.rows) rows += row + "\n";
     EXPECT_EQ(run.out, rows);

@@ -37,18 +37,26 @@ head -c 60000 "$list" >"$pairs_list"
 passed=0
 failed=0
 
-# Runs both programs with the same arguments (--out and the rows handled here) and compares.
+# Runs both programs with the same arguments (--out and, but for --all, --rows handled here),
+# standard input from $input, and compares. What may differ is made alike first: the folder each
+# side writes to, the Windows build's "\" between folder and file name, and the seconds of --json.
+input=/dev/null
 compare() {
   local name=$1
   shift
-  local side cli status
+  local side cli status rows=(--rows) file
+  [[ " $* " == *" --all "* ]] && rows=()
   for side in linux windows; do
     mkdir -p "$side/$name"
     if [ "$side" = linux ]; then cli=("$linux_cli"); else cli=(wine "$windows_cli"); fi
     status=0
-    "${cli[@]}" "$@" --out "$side/$name" --rows >"$side/$name/rows" 2>"$side/$name/status" ||
-      status=$?
+    "${cli[@]}" "$@" --out "$side/$name" "${rows[@]}" <"$input" >"$side/$name/rows" \
+      2>"$side/$name/status" || status=$?
     echo "$status" >"$side/$name/exit"
+    for file in rows status; do
+      sed -i -e 's|\\\\|/|g' -e 's|\\|/|g' -e 's|"seconds":[0-9.]*|"seconds":S|' \
+        -e "s|$side/$name|OUT|g" "$side/$name/$file"
+    done
   done
   if diff -r linux/"$name" windows/"$name" >/dev/null; then
     passed=$((passed + 1))
@@ -59,27 +67,37 @@ compare() {
   fi
 }
 
-# Every variant a category offers: the Linux build says which are offered (usage error, 2, beyond).
-each_variant() {
-  local category=$1 list_file=$2 variant=0
-  while "$linux_cli" --category "$category" --variant "$variant" --out offered \
-    "$list_file" >/dev/null 2>&1 || [ $? -ne 2 ]; do
-    compare "$category-$variant" --category "$category" --variant "$variant" "$list_file"
-    variant=$((variant + 1))
-  done
+# Every category with variants and every variant, by the names the Linux build's help lists.
+variants_of() {
+  "$linux_cli" --help | awk -v head="  $1:" '
+    $0 == head || index($0, head " ") == 1 { listing = 1; next }
+    listing && /^    [0-9]+  / { print $2; next }
+    { listing = 0 }'
 }
-
-for category in mirrors ladders variety repeats; do
-  each_variant "$category" "$list"
+categories=$("$linux_cli" --help | awk '/^  [a-z]+: / { sub(":", "", $1); print $1 }')
+for category in $categories; do
+  list_file=$list
+  [ "$category" = pairs ] && list_file=$pairs_list
+  for variant in $(variants_of "$category"); do
+    compare "$category-$variant" --category "$category" --variant "$variant" "$list_file"
+  done
 done
-each_variant pairs "$pairs_list"
 compare mask-xyyyx --category mask --mask xyyyx "$list"
 compare mask-cyrillic --category mask --mask "хх-уу-хх" --speed fast "$list"
 compare combination-77 --category combination --combination 77 "$list"
 compare combination-cyrillic --category combination --combination ая "$list"
+compare variant-by-cyrillic-caption --category mirrors --variant ПСЕВДО "$list"
 compare generate-mirrors --generate 9990 1010101 --category mirrors
 compare generate-repeats --generate 100000 300000 --category repeats --variant 1
 compare missing-list --category mirrors "нет такого списка.txt"
+compare every-variant --all --mask 1xxyyz --combination 77 "$list"
+compare every-variant-json --all --json --quiet "$list"
+compare json --json --category ladders --variant abcd "$list"
+compare json-missing-list --json --category mirrors "нет такого списка.txt"
+input=$list
+compare standard-input --category repeats --variant xxx -
+compare standard-input-every-variant --all -
+input=/dev/null
 
 echo "compare_builds: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

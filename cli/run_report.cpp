@@ -1,0 +1,214 @@
+// The end of a run told three ways: an exit status, a line of JSON, a table for the terminal.
+#include "run_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "cp1251.h"
+#include "json_text.h"
+
+namespace orbisk {
+namespace {
+
+std::string_view EndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Completed:
+      return "completed";
+    case RunEnd::NoSuchFile:
+      return "no-such-file";
+    case RunEnd::Stopped:
+      return "stopped";
+    case RunEnd::EmptyCombination:
+      return "empty-combination";
+    case RunEnd::BadRange:
+      return "bad-range";
+    case RunEnd::Failed:
+      break;
+  }
+  return "failed";
+}
+
+std::string_view ErrorKind(RunError error) {
+  switch (error) {
+    case RunError::Conversion:
+      return "conversion";
+    case RunError::File:
+      return "file";
+    case RunError::Memory:
+      return "memory";
+    case RunError::None:
+    case RunError::Other:
+      break;
+  }
+  return "other";
+}
+
+// The typed text of the mask or the combination, as the user typed it.
+std::string TypedText(Category category, const RunSettings& settings) {
+  return Utf8FromCp1251(category == Category::Mask ? settings.Mask : settings.Combination);
+}
+
+// "category" and "variant": the drop-down item, or null for typed text, which then follows as
+// "text".
+std::string JsonVariant(Category category, int variant, const RunSettings& settings) {
+  const CategoryRow& row = CategoryOf(category);
+  std::string json = "\"category\":" + JsonString(row.name) + ",\"variant\":";
+  if (row.takes_typed_text)
+    return json + "null,\"text\":" + JsonString(TypedText(category, settings));
+  const VariantRow& item = row.variants[static_cast<std::size_t>(variant)];
+  return json + "{\"index\":" + std::to_string(variant) + ",\"name\":" + JsonString(item.name) +
+         ",\"caption\":" + JsonString(item.caption) + "}";
+}
+
+std::string JsonError(const FinishedRun& run) {
+  const RunOutcome& outcome = run.outcome;
+  std::string kind;
+  std::string message;
+  switch (outcome.end) {
+    case RunEnd::Failed:
+      kind = ErrorKind(outcome.error);
+      message = outcome.message;
+      break;
+    case RunEnd::NoSuchFile:
+    case RunEnd::BadRange:
+      kind = EndName(outcome.end);
+      message = run.last_status;
+      break;
+    default:
+      return "null";
+  }
+  std::string json = "{\"kind\":" + JsonString(kind) + ",\"message\":" + JsonString(message);
+  if (!outcome.file.empty()) json += ",\"file\":" + JsonFileName(outcome.file);
+  return json + "}";
+}
+
+std::string JsonVariants(const RunOutcome& outcome, const RunSettings& settings) {
+  std::string json = ",\"variants\":[";
+  for (const VariantTally& tally : outcome.variants) {
+    if (json.back() != '[') json += ",";
+    json += "{" + JsonVariant(tally.category, tally.variant, settings);
+    if (tally.error.empty()) {
+      json += ",\"found\":" + std::to_string(tally.found) +
+              ",\"file\":" + JsonFileName(tally.file) + ",\"error\":null}";
+    } else {
+      json += ",\"found\":null,\"file\":null,\"error\":{\"kind\":\"conversion\",\"message\":" +
+              JsonString(tally.error) + "}}";
+    }
+  }
+  return json + "]";
+}
+
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+int ExitStatusOf(const RunOutcome& outcome, int stop_signal) {
+  switch (outcome.end) {
+    case RunEnd::Completed:
+      for (const VariantTally& tally : outcome.variants) {
+        if (!tally.error.empty()) return kConversion;
+      }
+      return kOk;
+    case RunEnd::EmptyCombination:
+      return kOk;
+    case RunEnd::NoSuchFile:
+      return kNoSuchFile;
+    case RunEnd::BadRange:
+      return kUsage;
+    case RunEnd::Stopped:
+      return 128 + stop_signal;
+    case RunEnd::Failed:
+      break;
+  }
+  return outcome.error == RunError::Conversion ? kConversion : kFileError;
+}
+
+std::string JsonReport(const FinishedRun& run, int exit_status) {
+  const RunSettings& settings = run.options.settings;
+  const RunOutcome& outcome = run.outcome;
+  const bool completed = outcome.end == RunEnd::Completed;
+  std::string json = "{\"mode\":";
+  if (settings.AllVariants) {
+    json += "\"all\"";
+  } else {
+    json += settings.mode == Mode::Generator ? "\"generate\"" : "\"search\"";
+    json += "," + JsonVariant(settings.category, settings.Variant, settings);
+  }
+  if (settings.mode == Mode::Generator) {
+    json += ",\"range\":{\"start\":" + JsonString(settings.RangeStart) +
+            ",\"end\":" + JsonString(settings.RangeEnd) + "}";
+  } else {
+    json += ",\"list\":" + JsonFileName(settings.ListFileName) +
+            ",\"loaded\":" + std::to_string(run.state.LoadedCount);
+  }
+  if (settings.AllVariants) {
+    json += JsonVariants(outcome, settings);
+  } else {
+    json += ",\"found\":" + (completed ? std::to_string(run.state.FoundCount) : "null");
+    json += ",\"unit\":";
+    json += settings.category == Category::Pairs ? "\"pairs\"" : "\"numbers\"";
+  }
+  json += ",\"files\":[";
+  for (const auto& file : outcome.files) {
+    if (json.back() != '[') json += ",";
+    json += JsonFileName(file);
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", run.seconds);
+  json += "],\"end\":" + JsonString(EndName(outcome.end)) +
+          ",\"exit_status\":" + std::to_string(exit_status) + ",\"error\":" + JsonError(run) +
+          ",\"seconds\":" + seconds + "}";
+  return json;
+}
+
+std::string SummaryTable(const RunOutcome& outcome, const RunSettings& settings) {
+  std::vector<std::array<std::string, 5>> rows = {
+      {"category", "variant", "caption", "found", "file"}};
+  for (const VariantTally& tally : outcome.variants) {
+    const CategoryRow& category = CategoryOf(tally.category);
+    std::array<std::string, 5>& row = rows.emplace_back();
+    row[0] = category.name;
+    if (category.takes_typed_text) {
+      row[1] = "-";
+      row[2] = TypedText(tally.category, settings);
+    } else {
+      const VariantRow& variant = category.variants[static_cast<std::size_t>(tally.variant)];
+      row[1] = variant.name;
+      row[2] = variant.caption;
+    }
+    row[3] = tally.error.empty() ? std::to_string(tally.found) : "-";
+    row[4] = tally.error.empty() ? PrintableName(tally.file) : "not written: " + tally.error;
+  }
+  std::array<std::size_t, 5> widths{};
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Columns(row[c]));
+  }
+  std::string table;
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < 4; ++c) {
+      const std::string padding(widths[c] - Columns(row[c]), ' ');
+      // Counts line up on the right.
+      table += c == 3 ? padding + row[c] : row[c] + padding;
+      table += "  ";
+    }
+    table += row[4] + "\n";
+  }
+  return table;
+}
+
+std::string VariantErrors(const RunOutcome& outcome) {
+  std::string lines;
+  for (const VariantTally& tally : outcome.variants) {
+    if (!tally.error.empty())
+      lines += "Not written \"" + PrintableName(tally.file) + "\": " + tally.error + "\n";
+  }
+  return lines;
+}
+
+}  // namespace orbisk

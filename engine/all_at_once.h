@@ -1,0 +1,31 @@
+// Calls that wait on the disk, made together so that the file system serves them together.
+#pragma once
+
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace orbisk {
+
+// Calls `call(k)` for every k below `count`, each on a thread of its own, and returns once all
+// have returned. A journaling file system takes syncs and removals that arrive together in one
+// commit, while one after the other each waits for a commit of its own, a few milliseconds even
+// for a small file: 22 files of a run of every variant waited 0.09 s to be synced and as long
+// again to have their previous files removed. Where the system gives no thread, the call is made
+// on the calling thread. `call` must not throw.
+template <class Call>
+void CallAllAtOnce(std::size_t count, const Call& call) {
+  std::vector<std::thread> threads;
+  threads.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    try {
+      threads.emplace_back([&call, k] { call(k); });
+    } catch (const std::system_error&) {
+      call(k);
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace orbisk
