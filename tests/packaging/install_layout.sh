@@ -24,14 +24,20 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d
 
 "$prefix/bin/orbisk-cli" --version | grep -qx "orbisk-cli $version" ||
   fail "the installed orbisk-cli does not say version $version"
+# A copy in a folder it can write to keeps Result beside itself, and says so.
+"$prefix/bin/orbisk-cli" --help | grep -qxF "Result folder of this copy: $prefix/bin/Result" ||
+  fail "the installed orbisk-cli's help does not name $prefix/bin/Result"
 
 # The man page renders without a warning and is the program's help.
 warnings=$(groff -k -man -Tutf8 -ww -z "$prefix/share/man/man1/orbisk-cli.1" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the man page: $warnings"
 page=$(MANWIDTH=100 man -l "$prefix/share/man/man1/orbisk-cli.1" 2>&1 | col -b)
-for text in "orbisk-cli - sort lists" "--category" "$version"; do
+for text in "orbisk-cli - sort lists" "SYNOPSIS" "orbisk-cli --generate START END" "--category" \
+            "Псевдо" "XDG_DATA_HOME" "$version"; do
   grep -qF -- "$text" <<<"$page" || fail "the man page lacks \"$text\""
 done
+# It tells where an installed copy writes, not where the page was made.
+! grep -qF "Result folder of this copy" <<<"$page" || fail "the man page names the build's folder"
 
 [ "$window" = ON ] || exit 0
 
