@@ -7,19 +7,26 @@
 
 namespace orbisk {
 
-std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file) {
+std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file) {
   const std::filesystem::path program_dir = program_file.parent_path();
   const std::filesystem::path beside = program_dir / "Result";
   if (!IsSystemProgramFolder(program_dir)) {
-    std::error_code ignored;
-    std::filesystem::create_directory(beside, ignored);
-    if (std::filesystem::is_directory(beside, ignored) && CanCreateFilesIn(beside)) return beside;
+    std::error_code ec;
+    const auto status = std::filesystem::status(beside, ec);
+    if (std::filesystem::is_directory(status)
+            ? CanCreateFilesIn(beside)
+            : !std::filesystem::exists(status) && CanCreateFilesIn(program_dir))
+      return beside;
   }
   const std::filesystem::path own = PerUserResultDir();
-  if (own.empty()) return beside;
+  return own.empty() ? beside : own;
+}
+
+std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file) {
+  const std::filesystem::path chosen = ChooseResultDir(program_file);
   std::error_code ignored;
-  std::filesystem::create_directories(own, ignored);
-  return own;
+  std::filesystem::create_directories(chosen, ignored);
+  return chosen;
 }
 
 void MakeResultFolder(const std::filesystem::path& folder) {

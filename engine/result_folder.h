@@ -14,9 +14,12 @@ std::filesystem::path PerUserResultDir();
 
 // Result beside `program_file` when it is a folder there, or can be made one, in which this user
 // can create files, and the program does not lie among the system's programs (/usr, /bin, /sbin,
-// where even root should leave no results); otherwise PerUserResultDir(), made as far as it can
-// be (a run reports what stops it). With no per-user folder, Result beside the program all the
-// same.
+// where even root should leave no results); otherwise PerUserResultDir(). With no per-user
+// folder, Result beside the program all the same. Makes nothing.
+std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file);
+
+// ChooseResultDir's folder, made as far as it can be (a run that writes there reports what stops
+// it).
 std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file);
 
 // Makes `folder` and any missing parent; throws FileError "Cannot create folder" with the
