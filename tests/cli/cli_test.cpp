@@ -192,6 +192,7 @@ TEST_F(CliTest, ACopyThatCannotWriteBesideItselfWritesToTheUsersOwnFolder) {
   EXPECT_NE(
       in_home(home, {"--help"}).out.find("\nResult folder of this copy: " + own.string() + "\n"),
       std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(home)) << "--help makes nothing";
   const auto run = in_home(home, {"--json", "--category", "mirrors", List("45654;q\n")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_FILE_BYTES(own / "good.txt", "45654;q\r\n");
