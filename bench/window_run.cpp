@@ -97,7 +97,7 @@ double RunCli(const QString& cli, const QString& list, const QString& out, bool 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  orbisk::qt::UseWindowStyle();
+  orbisk::qt::UseWindowLook();
   const QStringList args = QCoreApplication::arguments();
   const int lines = args.size() > 1 ? args[1].toInt() : 1000000;
   const int runs = args.size() > 2 ? args[2].toInt() : 5;

@@ -1,13 +1,17 @@
-// The main window's construction and the window-level events: closing, Enter, dropped files.
+// The main window's construction, its place on the screen and the window-level events: closing,
+// Enter, dropped files.
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
+#include <vector>
 
 #include "program_icon.h"
 #include "window_look.h"
@@ -22,9 +26,14 @@ TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMa
   setFont(WindowFont());
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
-  ChooseListFile = [this] { return chooseListFileWithDialog(); };
+  ChooseListFile = [this](const window::ListFileQuestion& question) {
+    return chooseListFileWithDialog(question);
+  };
   ShowError = [this](const QString& message) {
     QMessageBox::critical(this, QStringLiteral("Orbisk"), message);
+  };
+  OpenInFileManager = [](const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   };
 
   form_ = std::make_unique<window::MainForm>(*this, program_file);
@@ -54,15 +63,43 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+void TForm1::ShowCentred() {
+  // The frame is known only once the window is shown, where the system tells it at once; where it
+  // tells it later, the window stands as far off centre as half the frame.
+  const auto centre = [this] {
+    const QRect area = screen()->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    const window::Place place = window::CentredIn({area.x(), area.y(), area.width(), area.height()},
+                                                  outer.width(), outer.height());
+    move(place.left, place.top);
+  };
+  adjustSize();
+  centre();
+  const QSize before = frameGeometry().size();
+  show();
+  if (frameGeometry().size() != before) centre();
+}
+
+namespace {
+
+std::vector<std::filesystem::path> DroppedFiles(const QMimeData& data) {
+  std::vector<std::filesystem::path> files;
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile()) files.emplace_back(url.toLocalFile().toStdU16String());
+  }
+  return files;
+}
+
+}  // namespace
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  const auto urls = event->mimeData()->urls();
-  if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+  // The cursor shows at once whether the drop would be taken.
+  const auto files = DroppedFiles(*event->mimeData());
+  if (files.size() == 1 && form_->TakesListFile()) event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const auto urls = event->mimeData()->urls();
-  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
-  form_->ListFileGiven(std::filesystem::path(urls.first().toLocalFile().toStdU16String()));
+  form_->FilesDropped(DroppedFiles(*event->mimeData()));
   event->acceptProposedAction();
 }
 

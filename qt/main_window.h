@@ -12,6 +12,7 @@
 #include "main_layout.h"
 #include "window_view.h"
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -21,6 +22,10 @@ namespace orbisk::qt {
 
 class ResultModel;
 class TForm2;
+
+// Tab reaches a group of radios at its checked one, as in a dialog on Windows; the arrow keys move
+// among them. Call whenever the radio's check changes.
+void KeepTabOnTheChecked(QAbstractButton* radio);
 
 // Every control is named by its designer name (objectName), so that tests and accessibility
 // tools speak of `ComboBox6` or `N7` alike; Widget() and Action() give it by name too.
@@ -44,9 +49,14 @@ class TForm1 : public QMainWindow, public window::WindowView {
   QLabel* StatusPanel1() const { return status_panel1_; }
 
   // Asks for the list file; an empty text means the user cancelled. Tests replace the dialog.
-  std::function<QString()> ChooseListFile;
+  std::function<QString(const window::ListFileQuestion&)> ChooseListFile;
   // An error message box. Tests replace it.
   std::function<void(const QString&)> ShowError;
+  // Opens a folder in the desktop's file manager; false when none would. Tests replace it.
+  std::function<bool(const QString&)> OpenInFileManager;
+
+  // Shows the window centred in its screen's work area.
+  void ShowCentred();
 
   // window::WindowView
   void SetEnabled(window::Control control, bool enabled) override;
@@ -54,13 +64,18 @@ class TForm1 : public QMainWindow, public window::WindowView {
   void SetVisible(window::Control control, bool visible) override;
   void SetText(window::Control control, std::string_view text) override;
   void SetItem(window::Control control, int item) override;
+  void SetToolTip(window::Control control, std::string_view text) override;
+  void Focus(window::Control control) override;
+  std::optional<window::Control> FocusedControl() override;
   void SetBarStep(int step) override;
   void ShowRowCount(std::size_t rows) override;
   bool HasSelectedRows() override;
   std::vector<window::RowRange> SelectedRows() override;
   void SelectAllRows() override;
   void ProcessMessages() override;
-  std::optional<std::filesystem::path> PickListFile() override;
+  std::optional<std::filesystem::path> PickListFile(
+      const window::ListFileQuestion& question) override;
+  bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
   void ShowMessage(std::string_view text) override;
   void ShowAbout() override;
@@ -81,7 +96,7 @@ class TForm1 : public QMainWindow, public window::WindowView {
   void connectEvents();
   void setUpKeyboardAndNames();
 
-  QString chooseListFileWithDialog();
+  QString chooseListFileWithDialog(const window::ListFileQuestion& question);
 
   std::array<QWidget*, window::kControlCount> widgets_{};
   std::array<QAction*, window::kControlCount> actions_{};

@@ -20,6 +20,11 @@
 #include "result_model.h"
 
 namespace orbisk::qt {
+
+void KeepTabOnTheChecked(QAbstractButton* radio) {
+  radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 namespace {
 
 using window::Control;
@@ -37,10 +42,13 @@ QString NameOf(Control control) {
 QWidget* NewWidget(const ControlLayout& row, QWidget* parent) {
   switch (row.kind) {
     case Kind::Panel: {
-      if (row.id != Control::Panel3) return new QWidget(parent);
-      // The progress panel: a raised frame that covers the list beneath it.
+      if (!row.bevelled) return new QWidget(parent);
+      // A raised box is drawn as a raised outer and a lowered inner line; filled, so that the
+      // progress panel covers the list beneath it.
       auto* frame = new QFrame(parent);
       frame->setFrameStyle(QFrame::Box | QFrame::Raised);
+      frame->setLineWidth(1);
+      frame->setMidLineWidth(0);
       frame->setAutoFillBackground(true);
       return frame;
     }
@@ -229,7 +237,8 @@ void TForm1::connectEvents() {
     switch (row.kind) {
       case Kind::RadioButton:
         connect(static_cast<QRadioButton*>(widget), &QRadioButton::toggled, this,
-                [&form, id](bool checked) {
+                [&form, id, widget](bool checked) {
+                  KeepTabOnTheChecked(static_cast<QRadioButton*>(widget));
                   if (checked) form.RadioChecked(id);
                 });
         break;

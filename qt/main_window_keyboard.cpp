@@ -1,5 +1,6 @@
 // What a keyboard or screen reader user needs: spoken names, tab order, Enter, Escape, F10, the
 // context-menu keys and Ctrl+A / Ctrl+C in the result list.
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,8 +30,16 @@ void TForm1::setUpKeyboardAndNames() {
   for (const window::ControlLayout& row : window::MainLayout()) {
     QWidget* widget = Widget(row.id);
     if (!row.spoken.empty() && widget != nullptr) {
-      widget->setAccessibleName(
-          QString::fromUtf8(row.spoken.data(), static_cast<qsizetype>(row.spoken.size())));
+      const QString spoken =
+          QString::fromUtf8(row.spoken.data(), static_cast<qsizetype>(row.spoken.size()));
+      widget->setAccessibleName(spoken);
+      // Qt on Linux gives a drop-down its chosen item as its name and takes its label from a
+      // label whose buddy it is: a hidden one, so that it is spoken as "Зеркала, Classic".
+      if (row.kind == Kind::DropDown) {
+        auto* label = new QLabel(spoken, widget->parentWidget());
+        label->setBuddy(widget);
+        label->hide();
+      }
     }
     // Tab follows the layout's order.
     if (!TakesFocus(row.kind)) continue;

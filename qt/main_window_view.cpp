@@ -64,6 +64,7 @@ void TForm1::SetChecked(Control control, bool checked) {
   if (!checked) button->setAutoExclusive(false);
   button->setChecked(checked);
   button->setAutoExclusive(exclusive);
+  if (KindOf(control) == Kind::RadioButton) KeepTabOnTheChecked(button);
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
@@ -117,6 +118,23 @@ void TForm1::SetItem(Control control, int item) {
   combo->setCurrentIndex(item);
 }
 
+void TForm1::SetToolTip(Control control, std::string_view text) {
+  Widget(control)->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::Focus(Control control) {
+  // In a window that is not active, the focus waits there until it is.
+  Widget(control)->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<Control> TForm1::FocusedControl() {
+  QWidget* focused = focusWidget();
+  for (const window::ControlLayout& row : window::MainLayout()) {
+    if (row.kind != Kind::Window && focused != nullptr && Widget(row.id) == focused) return row.id;
+  }
+  return std::nullopt;
+}
+
 void TForm1::SetBarStep(int step) {
   static_cast<QProgressBar*>(Widget(Control::ProgressBar1))->setValue(step);
 }
@@ -146,8 +164,9 @@ void TForm1::ProcessMessages() {
   QCoreApplication::processEvents();
 }
 
-std::optional<std::filesystem::path> TForm1::PickListFile() {
-  const QString chosen = ChooseListFile();
+std::optional<std::filesystem::path> TForm1::PickListFile(
+    const window::ListFileQuestion& question) {
+  const QString chosen = ChooseListFile(question);
   if (chosen.isEmpty()) return std::nullopt;
   // Through UTF-16: a path made from 8-bit text would be read in the ANSI code page on Windows.
   return std::filesystem::path(chosen.toStdU16String());
@@ -158,6 +177,10 @@ bool TForm1::PutOnClipboard(std::u16string_view text) {
   clipboard->clear();
   clipboard->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
   return true;
+}
+
+bool TForm1::OpenFolder(const std::filesystem::path& folder) {
+  return OpenInFileManager(QString::fromStdU16String(folder.u16string()));
 }
 
 void TForm1::ShowMessage(std::string_view text) {
@@ -174,11 +197,23 @@ void TForm1::EndProgram() {
   close();
 }
 
-QString TForm1::chooseListFileWithDialog() {
+QString TForm1::chooseListFileWithDialog(const window::ListFileQuestion& question) {
   // Any name is accepted, an absent file too: the run reports it when it opens the list.
   QFileDialog dialog(this);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setDirectory(QString::fromStdU16String(question.folder.u16string()));
+  QStringList filters;
+  for (const window::FileFilter& filter : question.filters) {
+    // "*.*" would hide the files without a dot here: every file is "*".
+    const std::string_view pattern = filter.pattern.empty() ? "*" : filter.pattern;
+    filters << QString::fromUtf8(filter.caption.data(),
+                                 static_cast<qsizetype>(filter.caption.size())) +
+                   QStringLiteral(" (") +
+                   QString::fromLatin1(pattern.data(), static_cast<qsizetype>(pattern.size())) +
+                   QStringLiteral(")");
+  }
+  dialog.setNameFilters(filters);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }

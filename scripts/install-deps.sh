@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs; does nothing when they are all there.
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
-#   build    compiler, CMake, Qt 6, the window's fonts and help2man (the man page): `make run`
+#   build    compiler, CMake, Qt 6 with its Russian texts, the fonts and help2man (the man page):
+#            `make run`
 #   test     GoogleTest, Google Benchmark, and the checkers of the installed files and packages
 #            (desktop-file-validate, appstreamcli, man and groff, dpkg-shlibdeps): `make test`
 #   package  dpkg-shlibdeps and file, which CPack's .deb needs: `make package`
@@ -21,7 +22,9 @@ packages=()
 for group in "${@:-build}"; do
   case "$group" in
     build)
-      packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev
+      # qt6-translations-l10n: Qt's own texts (file dialog, edit menus) in Russian.
+      # fonts-liberation2: Liberation Sans, built into the window program (qt/window_look.cpp).
+      packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n
                  fonts-liberation2 fonts-dejavu-core help2man) ;;
     test)
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev

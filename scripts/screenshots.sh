@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of both windows for the README, after a mirrors run over a million lines with three
-# rows selected, and of their About windows: docs/main-window.png, docs/about-window.png (Qt),
-# docs/win32-main-window.png, docs/win32-about-window.png (Win32, under Wine). Each window runs on
-# a private Xvfb display and is driven as a user would, with the mouse and the keyboard.
+# rows selected, with "Меню" open, with the tooltip of a drop-down, during a run of Generator mode,
+# and of their About windows: docs/main-window.png, docs/main-menu.png, docs/tooltip.png,
+# docs/running.png, docs/about-window.png (Qt) and the same with "win32-" (Win32, under Wine).
+# Each window runs on a private Xvfb display and is driven as a user would, with the mouse and the
+# keyboard.
 # usage: scripts/screenshots.sh [BUILD] [WINDOWS_BUILD]   (both built already: make, make test-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -33,6 +35,28 @@ stop_display() { kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=; rm -f "$
 
 # Saves the X window `id` as `file`.
 shoot() { import -display "$DISPLAY" -window "$1" "$2"; }
+
+# Saves the screen over every window the process `pid` shows as `file`: the main window with its
+# open menu or its tooltip, which are windows of their own and may reach past it.
+shoot_over() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW left=100000 top=100000 right=0 bottom=0
+  for id in $(xdotool search --onlyvisible --pid "$1"); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    ((X < left)) && left=$X
+    ((Y < top)) && top=$Y
+    ((X + WIDTH > right)) && right=$((X + WIDTH))
+    ((Y + HEIGHT > bottom)) && bottom=$((Y + HEIGHT))
+  done
+  import -display "$DISPLAY" -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
+    +repage "$2"
+}
+
+# Clicks at x, y of the window `id`, selects the edit's text there and types `text`.
+retype() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  xdotool key ctrl+a
+  xdotool type "$4"
+}
 
 # Waits until `file` is newer than the mark, then for the window to paint.
 wait_for_result() {
@@ -57,10 +81,33 @@ xdotool mousemove --window "$window" 60 $((236 + menu_bar)) click 1
 xdotool mousemove --window "$window" 60 $((272 + menu_bar)) keydown shift click 1 keyup shift
 sleep 0.5
 shoot "$window" docs/main-window.png
-xdotool key --window "$window" F10 Right Down Return
+xdotool key F10 Down Down
+sleep 0.5
+shoot_over "$(xdotool getwindowpid "$window")" docs/main-menu.png
+xdotool key Escape Escape
+sleep 0.5
+# "XY/XYZ/..", Tab to its drop-down, "XYZ [Best]", and the pointer resting on it.
+xdotool mousemove --window "$window" 393 $((24 + menu_bar)) click 1
+xdotool key Tab Down Down
+xdotool mousemove --window "$window" 420 $((44 + menu_bar))
+sleep 2
+shoot_over "$(xdotool getwindowpid "$window")" docs/tooltip.png
+xdotool mousemove --window "$window" 240 $((300 + menu_bar)) click 1
+xdotool key F10 Right Down Return
 about=$(xdotool search --sync --onlyvisible --name 'О программе' | head -n 1)
 sleep 0.5
 shoot "$about" docs/about-window.png
+xdotool mousemove --window "$about" 88 199 click 1                      # "OK"
+sleep 1
+# Generator mode over a range far too wide to finish: the progress panel while it goes on.
+xdotool mousemove --window "$window" 16 $((36 + menu_bar)) click 1      # "Генератор"
+retype "$window" 246 $((126 + menu_bar)) 1
+retype "$window" 366 $((125 + menu_bar)) 999999999999
+xdotool mousemove --window "$window" 430 $((82 + menu_bar)) click 1     # "Старт"
+sleep 2
+shoot "$window" docs/running.png
+xdotool key Escape
+sleep 0.5
 kill "$program"
 stop_display
 
@@ -79,14 +126,39 @@ sleep 1
 xdotool windowfocus "$window"
 xdotool key Tab Tab Right Return
 wait_for_result "$work/Orbisk/Result/bad.txt"
-xdotool mousemove --window "$window" 60 285 click 1
-xdotool mousemove --window "$window" 60 321 keydown shift click 1 keyup shift
+# The caption and menu bars above the client area.
+bars=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+bars=$((bars - 555))
+xdotool mousemove --window "$window" 60 $((236 + bars)) click 1
+xdotool mousemove --window "$window" 60 $((272 + bars)) keydown shift click 1 keyup shift
 sleep 0.5
 shoot "$window" docs/win32-main-window.png
+xdotool key F10 Down Down
+sleep 0.5
+shoot_over "$(xdotool getwindowpid "$window")" docs/win32-main-menu.png
+xdotool key Escape Escape Escape
+sleep 0.5
+xdotool mousemove --window "$window" 393 $((24 + bars)) click 1
+xdotool key Tab Down Down
+xdotool mousemove --window "$window" 420 $((44 + bars))
+sleep 2
+shoot_over "$(xdotool getwindowpid "$window")" docs/win32-tooltip.png
+xdotool mousemove --window "$window" 240 $((300 + bars)) click 1
+xdotool windowfocus "$window"
 xdotool key F10 Right Down Return
 about=$(xdotool search --sync --onlyvisible --name 'О программе' | head -n 1)
 sleep 0.5
 shoot "$about" docs/win32-about-window.png
-xdotool key Return
+caption=$(xdotool getwindowgeometry "$about" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+xdotool mousemove --window "$about" 88 $((199 + caption - 211)) click 1
+sleep 1
+xdotool mousemove --window "$window" 16 $((36 + bars)) click 1         # "Генератор"
+retype "$window" 246 $((126 + bars)) 1
+retype "$window" 366 $((125 + bars)) 999999999999
+xdotool mousemove --window "$window" 430 $((82 + bars)) click 1        # "Старт"
+sleep 2
+shoot "$window" docs/win32-running.png
+xdotool key Escape
+sleep 0.5
 kill "$program" 2>/dev/null || true
 stop_display

@@ -5,6 +5,9 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "main_window.h"
 #include "message_loop.h"
 #include "program_file.h"
@@ -19,10 +22,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
   int code = 0;
   {
     orbisk::win32::MainWindow window(instance, {orbisk::win32::ProgramFile(), true});
-    // `orbisk.exe LIST`: the list file, as if chosen with "...".
+    // `orbisk.exe LIST`: the arguments after the program's name, in UTF-16.
     int count = 0;
     if (wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count)) {
-      if (count > 1) window.Form().ListFileGiven(std::filesystem::path(args[1]));
+      std::vector<std::filesystem::path> arguments;
+      for (int i = 1; i < count; ++i) arguments.emplace_back(args[i]);
+      window.Form().ProgramArguments(arguments);
       LocalFree(args);
     }
     window.Show(show_command);

@@ -65,8 +65,9 @@ void MainWindow::Show(int show_command) {
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - outer.cx) / 2,
-               work.top + (work.bottom - work.top - outer.cy) / 2, outer.cx, outer.cy,
+  const window::Place place = window::CentredIn(
+      {work.left, work.top, work.right - work.left, work.bottom - work.top}, outer.cx, outer.cy);
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd_, show_command);
   UpdateWindow(hwnd_);
@@ -93,7 +94,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return onNotify(*reinterpret_cast<const NMHDR*>(lparam));
     case WM_INITMENUPOPUP:
       // The main menu's first submenu opens: its copy entries look at the list again.
-      if (reinterpret_cast<HMENU>(wparam) == menus_[Index(window::Control::N5)]) {
+      if (reinterpret_cast<HMENU>(wparam) == menus_[Index(window::Control::N1)]) {
         form_->MenuOpening(window::Control::N1);
       }
       return 0;
@@ -109,6 +110,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       onClose();
       return 0;
+    case WM_ACTIVATE:
+      if (onActivate(LOWORD(wparam) != WA_INACTIVE)) return 0;
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_DESTROY:
       if (options_.quit_on_close) PostQuitMessage(0);
       return 0;

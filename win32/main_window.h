@@ -9,12 +9,15 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "about_window.h"
 #include "main_form.h"
 #include "main_layout.h"
+#include "system_services.h"
 #include "window_view.h"
 
 namespace orbisk::win32 {
@@ -30,6 +33,9 @@ class MainWindow : public window::WindowView {
   struct Options {
     std::filesystem::path program_file;  // Result lies beside it
     bool quit_on_close = true;           // closing the window ends the message loop
+    // Opens a folder in the system's file manager; tests put their own in its place.
+    std::function<bool(HWND owner, const std::filesystem::path& folder)> open_folder =
+        OpenInFileManager;
   };
 
   // Creates the window, hidden, with the About window; FormCreate has run.
@@ -38,7 +44,7 @@ class MainWindow : public window::WindowView {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Centres the window on its monitor and shows it.
+  // Centres the window in its monitor's work area and shows it.
   void Show(int show_command);
 
   HWND Handle() const { return hwnd_; }
@@ -46,6 +52,7 @@ class MainWindow : public window::WindowView {
   window::MainForm& Form() { return *form_; }
   AboutWindow& About() { return *about_; }
   HMENU PopupMenu1() const { return popup_menu_; }
+  HWND ToolTips() const { return tooltips_; }
 
   // window::WindowView
   void SetEnabled(window::Control control, bool enabled) override;
@@ -53,13 +60,18 @@ class MainWindow : public window::WindowView {
   void SetVisible(window::Control control, bool visible) override;
   void SetText(window::Control control, std::string_view text) override;
   void SetItem(window::Control control, int item) override;
+  void SetToolTip(window::Control control, std::string_view text) override;
+  void Focus(window::Control control) override;
+  std::optional<window::Control> FocusedControl() override;
   void SetBarStep(int step) override;
   void ShowRowCount(std::size_t rows) override;
   bool HasSelectedRows() override;
   std::vector<window::RowRange> SelectedRows() override;
   void SelectAllRows() override;
   void ProcessMessages() override;
-  std::optional<std::filesystem::path> PickListFile() override;
+  std::optional<std::filesystem::path> PickListFile(
+      const window::ListFileQuestion& question) override;
+  bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
   void ShowMessage(std::string_view text) override;
   void ShowAbout() override;
@@ -85,7 +97,12 @@ class MainWindow : public window::WindowView {
   void onDpiChanged(UINT dpi, const RECT& suggested);
   void onDrop(HDROP drop);
   void onClose();
+  // Keeps the focused control while the window is inactive, as a dialog does; false when the
+  // system's own handling should give the focus.
+  bool onActivate(bool active);
   void keepFocus();
+  // The control of a child window, or nothing for a window outside the layout.
+  std::optional<window::Control> ControlOf(HWND child) const;
 
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -94,8 +111,11 @@ class MainWindow : public window::WindowView {
   HFONT font_ = nullptr;
   HMENU main_menu_ = nullptr;
   HMENU popup_menu_ = nullptr;
+  HWND tooltips_ = nullptr;
+  // Where the keyboard focus goes when the window is active again.
+  HWND focus_on_activate_ = nullptr;
   std::array<HWND, window::kControlCount> handles_{};
-  std::array<HMENU, window::kControlCount> menus_{};  // the menu each entry lies in
+  std::array<HMENU, window::kControlCount> menus_{};  // the submenus of N1, N2 and PopupMenu1
   std::unique_ptr<window::MainForm> form_;
   std::unique_ptr<AboutWindow> about_;
   std::wstring row_text_;  // the text of a row as the list view last asked for it

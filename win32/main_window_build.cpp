@@ -169,7 +169,7 @@ void MainWindow::createControls() {
         native.ex_style, native.window_class, caption.c_str(), style, 0, 0, 0, 0, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row.id))), instance_, nullptr);
     handles_[Index(row.id)] = control;
-    if (row.id == Control::Panel3) SetPanelBevel(control);
+    if (row.bevelled) SetPanelBevel(control);
     if (row.max_length > 0) SendMessageW(control, EM_SETLIMITTEXT, row.max_length, 0);
     if (row.kind == Kind::DropDown) {
       for (const VariantRow& item : window::ItemsOf(row.id)) {
@@ -188,6 +188,10 @@ void MainWindow::createControls() {
     }
   }
   setUpListView();
+  // One tooltip window for every control that has a tip; each tip is a single line.
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
   HWND status = Handle(Control::StatusBar1);
   SendMessageW(status, SB_SETTEXTW, 0,
                reinterpret_cast<LPARAM>((L"\t" + Wide(window::kMakerMark)).c_str()));

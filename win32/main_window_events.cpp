@@ -1,5 +1,6 @@
 // What the user does in the Win32 window, passed on to the window's rules: clicks, choices,
-// typing, keys, the list's notifications and menu, dropped files, DPI changes and closing.
+// typing, keys, the list's notifications and menu, dropped files, activation, DPI changes and
+// closing.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -7,6 +8,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <vector>
 
 #include "cp1251_text.h"
 #include "dpi.h"
@@ -130,12 +132,39 @@ void MainWindow::onContextMenu(HWND from, LPARAM at) {
 }
 
 void MainWindow::onDrop(HDROP drop) {
-  const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-  std::wstring name(static_cast<std::size_t>(length) + 1, L'\0');
-  DragQueryFileW(drop, 0, name.data(), length + 1);
-  name.resize(length);
+  std::vector<std::filesystem::path> files;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+    std::wstring name(static_cast<std::size_t>(length) + 1, L'\0');
+    DragQueryFileW(drop, i, name.data(), length + 1);
+    name.resize(length);
+    files.emplace_back(name);
+  }
   DragFinish(drop);
-  if (!name.empty()) form_->ListFileGiven(std::filesystem::path(name));
+  form_->FilesDropped(files);
+}
+
+bool MainWindow::onActivate(bool active) {
+  if (!active) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hwnd_, focus)) focus_on_activate_ = focus;
+    return false;
+  }
+  HWND focus = focus_on_activate_;
+  focus_on_activate_ = nullptr;
+  if (focus == nullptr || !IsWindow(focus) || !IsWindowEnabled(focus) || !IsWindowVisible(focus)) {
+    return false;
+  }
+  SetFocus(focus);
+  return true;
+}
+
+std::optional<Control> MainWindow::ControlOf(HWND child) const {
+  for (const window::ControlLayout& row : window::MainLayout()) {
+    if (row.kind != Kind::Window && child != nullptr && Handle(row.id) == child) return row.id;
+  }
+  return std::nullopt;
 }
 
 void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {

@@ -1,5 +1,6 @@
 // What the window's rules tell the Win32 window: control states, texts, rows, and the system's
-// services (message pump, file dialog, clipboard, message box, About window).
+// services (message pump, file dialog, file manager, clipboard, message box, About window), the
+// tooltips and the keyboard focus.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -129,6 +130,39 @@ void MainWindow::SetItem(Control control, int item) {
   SendMessageW(Handle(control), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
+void MainWindow::SetToolTip(Control control, std::string_view text) {
+  std::wstring wide = Wide(text);
+  TOOLINFOW tool = {};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = hwnd_;
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle(control));
+  tool.lpszText = wide.data();
+  // The first tip of a control adds it as a tool; later ones change its text.
+  TOOLINFOW known = tool;
+  known.lpszText = nullptr;
+  const bool added =
+      SendMessageW(tooltips_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
+  if (added) {
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void MainWindow::Focus(Control control) {
+  // A window that is not active takes the focus once it is, as a dialog does.
+  if (GetActiveWindow() == hwnd_) {
+    SetFocus(Handle(control));
+  } else {
+    focus_on_activate_ = Handle(control);
+  }
+}
+
+std::optional<Control> MainWindow::FocusedControl() {
+  return ControlOf(GetActiveWindow() == hwnd_ ? GetFocus() : focus_on_activate_);
+}
+
 void MainWindow::SetBarStep(int step) {
   SendMessageW(Handle(Control::ProgressBar1), PBM_SETPOS, static_cast<WPARAM>(step), 0);
 }
@@ -170,8 +204,13 @@ void MainWindow::ProcessMessages() {
   PumpPendingMessages(hwnd_);
 }
 
-std::optional<std::filesystem::path> MainWindow::PickListFile() {
-  return AskForListFile(hwnd_);
+std::optional<std::filesystem::path> MainWindow::PickListFile(
+    const window::ListFileQuestion& question) {
+  return AskForListFile(hwnd_, question);
+}
+
+bool MainWindow::OpenFolder(const std::filesystem::path& folder) {
+  return options_.open_folder(hwnd_, folder);
 }
 
 bool MainWindow::PutOnClipboard(std::u16string_view text) {

@@ -1,4 +1,4 @@
-// The system's clipboard and file dialog, in the terms the main window needs.
+// The system's clipboard, file dialog and file manager, in the terms the main window needs.
 #pragma once
 
 #include <windows.h>
@@ -7,14 +7,21 @@
 #include <optional>
 #include <string_view>
 
+#include "window_view.h"
+
 namespace orbisk::win32 {
 
 // Empties the clipboard and puts `text` there as CF_UNICODETEXT; false when the clipboard could
 // not be opened (another program holds it).
 bool PutTextOnClipboard(HWND owner, std::wstring_view text);
 
-// The file-open dialog with no filter, title or folder of its own; a name of a file that does not
-// exist is accepted too. Nothing when the user cancels.
-std::optional<std::filesystem::path> AskForListFile(HWND owner);
+// The file-open dialog at the question's folder with its type lists, the first chosen; a name of
+// a file that does not exist is accepted too. Nothing when the user cancels.
+std::optional<std::filesystem::path> AskForListFile(HWND owner,
+                                                    const window::ListFileQuestion& question);
+
+// Opens the folder in Explorer (or whatever the system opens folders with); false when the
+// system could not.
+bool OpenInFileManager(HWND owner, const std::filesystem::path& folder);
 
 }  // namespace orbisk::win32

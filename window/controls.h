@@ -12,6 +12,7 @@ enum class Control {
   MainMenu1,
   N1,
   N5,
+  N12,
   N6,
   N7,
   N8,

@@ -28,6 +28,7 @@ void MainForm::FormCreate() {
     }
     if (row.kind == Kind::DropDown) view_.SetItem(row.id, state.item);
     view_.SetText(row.id, state.text);
+    if (const auto tip = ToolTipOf(row.id, state.item); !tip.empty()) view_.SetToolTip(row.id, tip);
   }
   view_.SetBarStep(0);
   UpdateVariantLists();
@@ -64,6 +65,9 @@ void MainForm::Clicked(Control control) {
     case Control::N11:
       N11Click();
       break;
+    case Control::N12:
+      N12Click();
+      break;
     default:
       break;
   }
@@ -80,7 +84,9 @@ void MainForm::CheckBoxChanged(Control box, bool checked) {
 void MainForm::ItemChosen(Control drop_down, int item) {
   if (!Usable(drop_down) || LayoutOf(drop_down).kind != Kind::DropDown) return;
   const auto items = static_cast<int>(ItemsOf(drop_down).size());
-  if (item >= 0 && item < items) StateRef(drop_down).item = item;
+  if (item < 0 || item >= items) return;
+  StateRef(drop_down).item = item;
+  view_.SetToolTip(drop_down, ToolTipOf(drop_down, item));
 }
 
 void MainForm::TextTyped(Control edit, std::string_view text) {
@@ -117,6 +123,14 @@ void MainForm::ListFileGiven(const std::filesystem::path& file) {
   std::error_code ec;
   const auto absolute = std::filesystem::absolute(file, ec);
   SetListFile(ec ? file : absolute);
+}
+
+void MainForm::ProgramArguments(const std::vector<std::filesystem::path>& arguments) {
+  if (!arguments.empty() && !arguments.front().empty()) ListFileGiven(arguments.front());
+}
+
+void MainForm::FilesDropped(const std::vector<std::filesystem::path>& files) {
+  if (files.size() == 1 && !files.front().empty()) ListFileGiven(files.front());
 }
 
 void MainForm::SetText(Control control, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls.h"
 #include "result_rows.h"
@@ -48,6 +49,14 @@ class MainForm {
   void CopyKey();                  // Ctrl+C in the result list: the selected rows
   // A list file from the command line or dropped on the window, taken as if chosen with "...".
   void ListFileGiven(const std::filesystem::path& file);
+  // The program's arguments after its own name: the first, when there is one and it is not
+  // empty, is the list file; the others are not used.
+  void ProgramArguments(const std::vector<std::filesystem::path>& arguments);
+  // Files dropped on the window: one is taken as the list file, several are refused, as it is not
+  // plain which the user meant.
+  void FilesDropped(const std::vector<std::filesystem::path>& files);
+  // Whether a list file given now would be taken: a window may show a refusing drop cursor.
+  bool TakesListFile() const { return Usable(Control::Button3); }
   // The user asks to close the window: false while a run goes on, which then ends the program
   // once it has returned.
   bool CloseQuery();
@@ -68,6 +77,7 @@ class MainForm {
   void N5Click();
   void N10Click();
   void N11Click();
+  void N12Click();
 
   // The options as a run reads them.
   RunSettings ReadRunSettings() const;
@@ -99,6 +109,8 @@ class MainForm {
   // The control and every control it lies in are enabled and visible.
   bool Usable(Control control) const;
   void SetListFile(const std::filesystem::path& file);
+  // Where the file dialog opens: the folder of the list file chosen before, or the program's.
+  std::filesystem::path DialogFolder() const;
   void CopyRows(const std::vector<RowRange>& ranges);
   ControlState& StateRef(Control control) { return controls_[Index(control)]; }
 
@@ -111,6 +123,9 @@ class MainForm {
   Clock clock_ = std::chrono::steady_clock::now;
   bool in_run_ = false;
   bool close_requested_ = false;
+  // The status bar shows why the last Start ran nothing (a refused range): the next run that
+  // starts takes it away.
+  bool refusal_shown_ = false;
 };
 
 }  // namespace orbisk::window

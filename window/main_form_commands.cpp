@@ -1,11 +1,20 @@
 // The menus and the result list commands: copying rows, enabling the copy entries, choosing the
-// list file, Exit and About.
+// list file, opening the Result folder, Exit and About.
 #include <algorithm>
+#include <system_error>
 
 #include "cp1251_text.h"
 #include "main_form.h"
+#include "result_folder.h"
+#include "run_errors.h"
 
 namespace orbisk::window {
+namespace {
+
+// Lists are text files; any other file can be a list too.
+constexpr FileFilter kListFileFilters[] = {{"Текстовые файлы", "*.txt"}, {"Все файлы", ""}};
+
+}  // namespace
 
 void MainForm::N3Click() {
   if (rows_.Shown() == 0) {
@@ -52,7 +61,16 @@ void MainForm::MainMenu1Change() {
 
 void MainForm::Button3Click() {
   // Any name is accepted, an absent file too: the run reports it when it opens the list.
-  if (const auto chosen = view_.PickListFile()) SetListFile(*chosen);
+  if (const auto chosen = view_.PickListFile({DialogFolder(), kListFileFilters})) {
+    SetListFile(*chosen);
+  }
+}
+
+std::filesystem::path MainForm::DialogFolder() const {
+  std::error_code ec;
+  const std::filesystem::path folder = list_file_.parent_path();
+  if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder;
+  return program_file_.parent_path();
 }
 
 void MainForm::N5Click() {
@@ -65,6 +83,21 @@ void MainForm::N10Click() {
 
 void MainForm::N11Click() {
   view_.ShowAbout();
+}
+
+void MainForm::N12Click() {
+  // The folder the runs write into, as the run state has it; made again if it has gone since,
+  // and when it cannot be, the user learns why, as a run would tell it.
+  const std::filesystem::path& folder = run_state_.ResultDir;
+  try {
+    MakeResultFolder(folder);
+  } catch (const FileError& e) {
+    view_.ShowMessage(e.what());
+    return;
+  }
+  if (!view_.OpenFolder(folder)) {
+    view_.ShowMessage("Cannot open folder \"" + PrintableName(folder) + "\"");
+  }
 }
 
 }  // namespace orbisk::window

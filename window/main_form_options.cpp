@@ -49,6 +49,9 @@ void MainForm::UpdateVariantLists() {
 }
 
 void MainForm::SetControlsEnabled(bool enabled) {
+  // Read before the lock moves it: a toolkit hands the focus of a control it disables to the next
+  // one, which may be "Отображать результат", where a Space would untick it.
+  const std::optional<Control> focused = view_.FocusedControl();
   // "Генератор" is locked like "Поиск": switching modes mid-run would change the category radios
   // under the run. "Пары" stays disabled after a run in Generator mode, where it cannot be used.
   for (Control radio : {Control::RadioButton1, Control::RadioButton2}) SetEnabled(radio, enabled);
@@ -70,9 +73,16 @@ void MainForm::SetControlsEnabled(bool enabled) {
 
   SetEnabled(Control::N1, enabled);
   SetEnabled(Control::N2, enabled);
+  SetEnabled(Control::N12, enabled);
   MainMenu1Change();
 
   if (enabled) UpdateVariantLists();
+
+  // The keys go on reaching a button that does something: Stop while a run goes on, Start after
+  // it. A user reading the result list, which stays usable, is left there.
+  const bool in_list = focused == Control::ListView1;
+  if (!enabled && !in_list && focused != Control::CheckBox1) view_.Focus(Control::Button2);
+  if (enabled && !in_list) view_.Focus(Control::Button1);
 }
 
 RunSettings MainForm::ReadRunSettings() const {

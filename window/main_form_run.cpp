@@ -10,10 +10,14 @@ void MainForm::Button1Click() {
   // arriving in one of them must not begin a run inside the run.
   if (in_run_) return;
   const RunSettings settings = ReadRunSettings();
+  // A refusal says why the last Start ran nothing; it would read as this run's. A range refused
+  // again sets its text anew before the run ends.
+  if (refusal_shown_) SetText(Control::StatusBar1, "");
   WindowSink sink(*this);
   in_run_ = true;
   const RunOutcome outcome = RunSearch(run_state_, settings, sink);
   in_run_ = false;
+  refusal_shown_ = outcome.end == RunEnd::BadRange;
   // The run has freed the window already; the report comes after, so it never holds a run up. The
   // status bar no longer reads as if the run went well; the message box says the rest.
   if (outcome.end == RunEnd::Failed) {

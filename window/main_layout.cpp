@@ -1,6 +1,7 @@
 // The main window's layout table and the names of its controls.
 #include "main_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "category_table.h"
@@ -28,6 +29,7 @@ constexpr ControlLayout kLayout[] = {
     {C::MainMenu1, K::MainMenu, C::Form1, {}, "", ""},
     {C::N1, K::Menu, C::MainMenu1, {}, "Меню", ""},
     {C::N5, K::MenuItem, C::N1, {}, "Выбрать файл", ""},
+    {C::N12, K::MenuItem, C::N1, {}, "Открыть папку Result", ""},
     {C::N6, K::Separator, C::N1, {}, "-", ""},
     {C::N7, K::MenuItem, C::N1, {}, "Копировать все", ""},
     {C::N8, K::MenuItem, C::N1, {}, "Копировать выделенное", ""},
@@ -85,7 +87,7 @@ constexpr ControlLayout kLayout[] = {
 
     {C::GroupBox4, K::GroupBox, C::Form1, {0, 145, 479, 391}, " Output ", ""},
     {C::CheckBox1, K::CheckBox, C::GroupBox4, {8, 12, 137, 17}, "Отображать результат", "", true},
-    {C::Panel3, K::Panel, C::GroupBox4, {128, 152, 217, 65}, "", "", false, true},
+    {C::Panel3, K::Panel, C::GroupBox4, {128, 152, 217, 65}, "", "", false, true, false, 0, true},
     // Wide enough for the longest phase text and the biggest counters.
     {C::Label1, K::Label, C::Panel3, {8, 8, 150, 13}, "Оброботка", ""},
     {C::Label2, K::Label, C::Panel3, {8, 24, 201, 13}, "0/0", ""},
@@ -131,6 +133,7 @@ constexpr std::string_view kNames[] = {
     "MainMenu1",
     "N1",
     "N5",
+    "N12",
     "N6",
     "N7",
     "N8",
@@ -202,6 +205,23 @@ const ControlLayout& LayoutOf(Control control) {
 std::span<const VariantRow> ItemsOf(Control control) {
   for (std::size_t i = 0; i < std::size(kVariantControls); ++i) {
     if (kVariantControls[i] == control) return kCategoryTable[i].variants;
+  }
+  return {};
+}
+
+Place CentredIn(Place area, int width, int height) {
+  const int left = area.left + std::max(0, (area.width - width) / 2);
+  const int top = area.top + std::max(0, (area.height - height) / 2);
+  return {left, top, width, height};
+}
+
+std::string_view ToolTipOf(Control control, int item) {
+  for (std::size_t i = 0; i < std::size(kVariantControls); ++i) {
+    if (kVariantControls[i] != control) continue;
+    const CategoryRow& category = kCategoryTable[i];
+    if (category.takes_typed_text) return category.tip;
+    const VariantRow* variant = FindVariant(category.category, item);
+    return variant == nullptr ? std::string_view() : variant->tip;
   }
   return {};
 }

@@ -48,7 +48,8 @@ struct ControlLayout {
   bool checked = false;
   bool hidden = false;
   bool read_only = false;
-  int max_length = 0;  // an edit's longest text in characters; 0 for no limit
+  int max_length = 0;     // an edit's longest text in characters; 0 for no limit
+  bool bevelled = false;  // a panel framed by a raised outer and a lowered inner bevel
 };
 
 // Client area of the main window, the status bar included.
@@ -73,5 +74,14 @@ const ControlLayout& LayoutOf(Control control);
 // The items of a drop-down, by item index, as the category table holds them (caption in UTF-8);
 // none for any other control.
 std::span<const VariantRow> ItemsOf(Control control);
+
+// The place of a window of `width` × `height` that opens centred in `area`, the work area of its
+// screen. A window larger than the area keeps its top-left corner in it, so that its caption bar
+// stays within reach.
+Place CentredIn(Place area, int width, int height);
+
+// The tooltip of a variant control showing `item` (a text box shows its category's): one line of
+// what the variant selects, from the category table. Empty for any other control.
+std::string_view ToolTipOf(Control control, int item);
 
 }  // namespace orbisk::window

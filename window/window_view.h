@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +18,27 @@ struct RowRange {
   std::size_t last = 0;
 };
 
+// A choice of the file dialog's type list: its caption and the pattern of the files it shows.
+struct FileFilter {
+  std::string_view caption;  // UTF-8
+  std::string_view pattern;  // "*.txt"; empty for every file, which each system spells its own way
+};
+
+// What the file dialog is asked: the folder it opens at and the type lists it offers, the first
+// chosen.
+struct ListFileQuestion {
+  std::filesystem::path folder;
+  std::span<const FileFilter> filters;
+};
+
 // Steps of ProgressBar1: a run's ranges are 64-bit, a bar's are int, so the bar always counts to
 // this and positions are scaled.
 inline constexpr int kBarSteps = 10000;
 
 // A window builds its controls from MainLayout() and then only does what it is told here, and
 // tells the rules (MainForm) what the user did. Texts are UTF-8. Nothing here may call back into
-// MainForm except ProcessMessages, PickListFile and ShowAbout, which run the toolkit's event loop.
+// MainForm except ProcessMessages, PickListFile, ShowMessage and ShowAbout, which run the toolkit's
+// event loop.
 class WindowView {
  public:
   virtual ~WindowView() = default;
@@ -35,6 +50,14 @@ class WindowView {
   virtual void SetText(Control control, std::string_view text) = 0;
   // The chosen item of a drop-down.
   virtual void SetItem(Control control, int item) = 0;
+  // The tooltip of a control (UTF-8); empty for none.
+  virtual void SetToolTip(Control control, std::string_view text) = 0;
+  // Moves the keyboard focus to a control; while the window is not active, to where the focus
+  // goes once it is.
+  virtual void Focus(Control control) = 0;
+  // The control holding the keyboard focus in the window, or the one that will when the window is
+  // active again; nothing when no control of the layout holds it.
+  virtual std::optional<Control> FocusedControl() = 0;
   // Position of ProgressBar1, 0 to kBarSteps.
   virtual void SetBarStep(int step) = 0;
 
@@ -48,7 +71,9 @@ class WindowView {
   // Lets the window handle queued input and painting, then returns.
   virtual void ProcessMessages() = 0;
   // Asks for the list file; nothing when the user cancels.
-  virtual std::optional<std::filesystem::path> PickListFile() = 0;
+  virtual std::optional<std::filesystem::path> PickListFile(const ListFileQuestion& question) = 0;
+  // Opens the folder in the system's file manager; false when the system could not.
+  virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
   // Empties the clipboard and puts the text there; false when the clipboard could not be opened.
   virtual bool PutOnClipboard(std::u16string_view text) = 0;
   // An error message box.

@@ -39,6 +39,9 @@ for package in "${needed[@]}"; do
   grep -Eq "(^|, )${package//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
+[ "$window" = ON ] && [ "$(field Recommends)" != "qt6-translations-l10n, xdg-utils" ] &&
+  fail "Recommends: $(field Recommends)"
+
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/orbisk-cli" --version | grep -qx "orbisk-cli $version" ||
   fail "orbisk-cli from the package does not say version $version"

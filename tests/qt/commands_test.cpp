@@ -1,8 +1,11 @@
 // The result list commands in the Qt window: copies reaching the system clipboard from both
-// menus and the keyboard, the copy entries as their menus open, the file dialog, a dropped file
-// and the About window.
+// menus and the keyboard, the copy entries as their menus open, the file dialog, dropped files,
+// the Result folder and the About window.
+#include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QUrl>
 
 #include "result_model.h"
+#include "russian_texts.h"
 #include "window_fixture.h"
 #include "window_look.h"
 
@@ -48,7 +52,10 @@ class CommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() {
+    QVERIFY2(UseRussianQtTexts(), "qtbase_ru.qm of qt6-translations-l10n");
+    UseWindowLook();
+  }
 
   void copy_data() {
     QTest::addColumn<int>("entry");
@@ -75,14 +82,34 @@ class CommandsTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
   }
 
-  void ctrlAThenCtrlCInTheListCopiesEveryRow() {
+  // The keys copy what "Копировать выделенное" copies, never Qt's own copy of the current cell
+  // (one number, no line end).
+  void keysInTheList_data() {
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("Ctrl+A, Ctrl+C") << true << QList<int>() << "11111\r\nПривет\r\n33333\r\n";
+    QTest::newRow("Ctrl+C, the current row among two selected")
+        << false << QList<int>({2, 0}) << "11111\r\n33333\r\n";
+    QTest::newRow("Ctrl+C, one row") << false << QList<int>({1}) << "Привет\r\n";
+  }
+
+  void keysInTheList() {
+    QFETCH(bool, selectAll);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, clipboard);
     WindowFixture f;
-    AddRows(f.form, {"11111", "22222"});
+    AddRows(f.form, {"11111", "\xCF\xF0\xE8\xE2\xE5\xF2", "33333"});
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    f.form.ListView1()->setFocus();
-    QTest::keyClick(f.form.ListView1(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.form.ListView1(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("11111\r\n22222\r\n"));
+    QTableView* list = f.form.ListView1();
+    list->setFocus();
+    list->setCurrentIndex(f.form.ResultRows()->index(selected.isEmpty() ? 0 : selected.first(), 0));
+    list->clearSelection();
+    SelectRows(f.form, selected);
+    QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+    if (selectAll) QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
   }
 
   void copyEntriesFollowTheListAsTheirMenusOpen() {
@@ -116,10 +143,12 @@ class CommandsTest : public QObject {
     QFETCH(QString, chosen);
     QFETCH(QString, shown);
     WindowFixture f;
-    f.form.ChooseListFile = [] { return QStringLiteral("/lists/old.txt"); };
+    f.form.ChooseListFile = [](const window::ListFileQuestion&) {
+      return QStringLiteral("/lists/old.txt");
+    };
     QTest::mouseClick(f.Control(C::Button3), Qt::LeftButton);
     int asked = 0;
-    f.form.ChooseListFile = [&] {
+    f.form.ChooseListFile = [&](const window::ListFileQuestion&) {
       ++asked;
       return chosen;
     };
@@ -133,17 +162,98 @@ class CommandsTest : public QObject {
     QCOMPARE(QString::fromStdU16String(f.form.Form().ListFile().u16string()), shown);
   }
 
-  void droppedFileBecomesTheListFile() {
+  // The real dialog: where it opens, what it offers, in Russian, and the name it gives back.
+  void fileDialog_data() {
+    QTest::addColumn<QString>("listBefore");  // in the test's folder; empty for none
+    QTest::addColumn<QString>("opensIn");
+    QTest::newRow("first time, at the program's folder") << ""
+                                                         << "";
+    QTest::newRow("at the folder of the list chosen before") << "Списки/old.txt"
+                                                             << "Списки";
+  }
+
+  void fileDialog() {
+    QFETCH(QString, listBefore);
+    QFETCH(QString, opensIn);
     WindowFixture f;
-    const QString path = f.dir.filePath(QStringLiteral("Список.txt"));
+    QDir(f.dir.path()).mkpath(QStringLiteral("Списки"));
+    if (!listBefore.isEmpty()) f.UseList("12345\r\n", listBefore);
+    QString folder, look_in, cancel;
+    QStringList filters;
+    QTimer::singleShot(0, &f.form, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      folder = dialog->directory().absolutePath();
+      filters = dialog->nameFilters();
+      look_in = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+      cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("Новый.txt");
+      static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    });
+    QTest::mouseClick(f.Control(C::Button3), Qt::LeftButton);
+    const QString expected = QDir(f.dir.path()).filePath(opensIn);
+    QCOMPARE(folder, QDir(expected).absolutePath());
+    QCOMPARE(filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+    QCOMPARE(look_in, QStringLiteral("Перейти к:"));
+    QCOMPARE(cancel, QStringLiteral("Отмена"));
+    QCOMPARE(f.As<QLineEdit>(C::Edit2)->text(), QDir(expected).filePath("Новый.txt"));
+  }
+
+  // A drop that would be taken is shown as one while dragging; the options stay as they were.
+  void drop_data() {
+    QTest::addColumn<bool>("generator");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one file") << false << QStringList({"Список.txt"}) << true;
+    QTest::newRow("two files") << false << QStringList({"a.txt", "b.txt"}) << false;
+    QTest::newRow("one file in Generator mode") << true << QStringList({"Список.txt"}) << false;
+  }
+
+  void drop() {
+    QFETCH(bool, generator);
+    QFETCH(QStringList, names);
+    QFETCH(bool, taken);
+    WindowFixture f;
+    ClickRadio(f.Control(generator ? C::RadioButton2 : C::RadioButton5));
+    QList<QUrl> urls;
+    for (const QString& name : names) urls << QUrl::fromLocalFile(f.dir.filePath(name));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls(urls);
     QDragEnterEvent enter(QPoint(200, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f.form, &enter);
-    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.isAccepted(), taken);
     QDropEvent drop(QPointF(200, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f.form, &drop);
-    QCOMPARE(f.As<QLineEdit>(C::Edit2)->text(), path);
+    QCOMPARE(f.As<QLineEdit>(C::Edit2)->text(), taken ? f.dir.filePath(names.first()) : QString());
+    QVERIFY(f.As<QAbstractButton>(generator ? C::RadioButton4 : C::RadioButton5)->isChecked());
+    QCOMPARE(f.As<QAbstractButton>(C::RadioButton2)->isChecked(), generator);
+  }
+
+  void openResultFolder() {
+    WindowFixture f;
+    QStringList opened;
+    f.form.OpenInFileManager = [&](const QString& folder) {
+      opened << folder;
+      return true;
+    };
+    OpenAndClose(f.form.Menu(C::N1));
+    QCOMPARE(f.form.Action(C::N12)->text(), QStringLiteral("Открыть папку Result"));
+    QVERIFY(f.form.Action(C::N12)->isEnabled());
+    f.form.Action(C::N12)->trigger();
+    QCOMPARE(opened, QStringList({f.dir.filePath(QStringLiteral("Result"))}));
+  }
+
+  // Disabled while a run goes on: the whole menu is, and the entry itself too.
+  void openResultFolderIsLockedDuringARun() {
+    WindowFixture f;
+    f.UseList(MirrorList(5, 5));
+    bool locked = false;
+    AtRunPause pause([&] { return f.Control(C::Panel3)->isVisible(); },
+                     [&] { locked = !f.form.Action(C::N12)->isEnabled(); });
+    QTest::mouseClick(f.Control(C::Button1), Qt::LeftButton);
+    QVERIFY(pause.fired());
+    QVERIFY(locked);
+    QVERIFY(f.form.Action(C::N12)->isEnabled());
   }
 
   void aboutWindowOpensAndClosesWithOk() {

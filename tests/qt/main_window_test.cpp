@@ -1,6 +1,8 @@
 // The Qt main window at rest: every control at its place with its caption, the widgets showing
-// what the rules hold, and what keyboard and screen reader users get.
+// what the rules hold (tooltips too), what keyboard and screen reader users get, its place on the
+// screen, the progress panel's bevel and Qt's own texts in Russian.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,12 +11,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
+#include <memory>
 
+#include "caption_fit.h"
 #include "result_model.h"
+#include "russian_texts.h"
 #include "widget_state.h"
 #include "window_fixture.h"
 #include "window_look.h"
@@ -36,38 +43,16 @@ QString AccessibleName(QWidget* widget) {
   return face ? face->text(QAccessible::Name) : QString();
 }
 
-// Width a control's caption needs, indicator included.
-int NeededWidth(QWidget* widget) {
-  const QFontMetrics metrics = widget->fontMetrics();
-  QStyle* style = widget->style();
-  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
-           metrics.horizontalAdvance(radio->text());
-  }
-  if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-    return style->pixelMetric(QStyle::PM_IndicatorWidth) +
-           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
-           metrics.horizontalAdvance(check->text());
-  }
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    return 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-           metrics.horizontalAdvance(button->text());
-  }
-  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    return 16 + metrics.horizontalAdvance(group->title());
-  }
-  if (auto* label = qobject_cast<QLabel*>(widget)) return metrics.horizontalAdvance(label->text());
-  return widget->sizeHint().width();
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() {
+    UseRussianQtTexts();
+    UseWindowLook();
+  }
 
   void captions_data() {
     QTest::addColumn<QString>("name");
@@ -102,6 +87,7 @@ class MainWindowTest : public QObject {
         {"Button2", "Стоп"},
         {"N1", "Меню"},
         {"N5", "Выбрать файл"},
+        {"N12", "Открыть папку Result"},
         {"N7", "Копировать все"},
         {"N8", "Копировать выделенное"},
         {"N10", "Выход"},
@@ -204,6 +190,148 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.form.Form().ReadRunSettings().Variant, 5);
   }
 
+  // The user's choice of a variant reaches its tooltip; the widgets keep showing the rules.
+  void toolTips_data() {
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("XYZ [Best]") << int(C::RadioButton6) << int(C::ComboBox4) << 2
+                                << "только цифры, три разные, каждая одним блоком (1112233)";
+    QTest::newRow("Expert") << int(C::RadioButton3) << int(C::ComboBox1) << 2
+                            << "пары, которые отличаются обменом двух знаков местами (123456 и "
+                               "123465)";
+    QTest::newRow("Псевдо") << int(C::RadioButton4) << int(C::ComboBox2) << 2
+                            << "не зеркала, но без первого или последнего знака зеркала (123214)";
+    QTest::newRow("the mask") << int(C::RadioButton8) << int(C::ComboBox6) << 0
+                              << "маска: цифра значит себя, x, y и z — одну цифру на всех своих "
+                                 "местах, соседние буквы разные, другой знак — любой; пробел и "
+                                 "«-» пропускаются (1xxyyz)";
+  }
+
+  void toolTips() {
+    QFETCH(int, radio);
+    QFETCH(int, control);
+    QFETCH(int, item);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    ClickRadio(f.Control(static_cast<C>(radio)));
+    if (auto* drop_down = f.As<QComboBox>(static_cast<C>(control))) {
+      QTest::keyClick(drop_down, Qt::Key_Home);
+      for (int i = 0; i < item; ++i) QTest::keyClick(drop_down, Qt::Key_Down);
+    }
+    QCOMPARE(f.Control(static_cast<C>(control))->toolTip(), tip);
+    QCOMPARE(DifferencesFromTheRules(f.form), QStringList());
+  }
+
+  // A screen reader speaks a drop-down by its category and then its chosen item: "Зеркала,
+  // Best only". On Linux Qt's name of a drop-down is its chosen item, so the category must come
+  // from a label; on other systems it is the name.
+  void dropDownsAreSpokenWithTheirCategory_data() {
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("pairs") << int(C::RadioButton3) << int(C::ComboBox1) << "Пары"
+                           << "Pro";
+    QTest::newRow("mirrors") << int(C::RadioButton4) << int(C::ComboBox2) << "Зеркала"
+                             << "Best only";
+    QTest::newRow("variety") << int(C::RadioButton6) << int(C::ComboBox4) << "XY/XYZ/.."
+                             << "XYZ";
+  }
+
+  void dropDownsAreSpokenWithTheirCategory() {
+    QFETCH(int, radio);
+    QFETCH(int, control);
+    QFETCH(QString, category);
+    QFETCH(QString, item);
+    WindowFixture f;
+    ClickRadio(f.Control(static_cast<C>(radio)));
+    f.As<QComboBox>(static_cast<C>(control))->setCurrentIndex(1);
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(f.Control(static_cast<C>(control)));
+    QVERIFY(face != nullptr);
+    QCOMPARE(face->text(QAccessible::Value), item);
+    QStringList spoken = {face->text(QAccessible::Name)};
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+      spoken << label->text(QAccessible::Name);
+    }
+    QVERIFY2(spoken.contains(category), qPrintable(spoken.join(QStringLiteral(", "))));
+  }
+
+  // Tab goes through the controls in reading order and into each radio group at its checked
+  // radio, as in a dialog on Windows.
+  void tabWalk_data() {
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QStringList>("walk");
+    QTest::newRow("at start") << QList<int>()
+                              << QStringList({"RadioButton1", "RadioButton11", "RadioButton3",
+                                              "ComboBox1", "Button1", "Edit2", "Button3",
+                                              "CheckBox1", "ListView1", "RadioButton1"});
+    QTest::newRow("Generator, Normal, Повторы")
+        << QList<int>({int(C::RadioButton2), int(C::RadioButton10), int(C::RadioButton7)})
+        << QStringList({"RadioButton2", "RadioButton10", "RadioButton7", "ComboBox5", "Button1",
+                        "Edit3", "Edit4", "CheckBox1", "ListView1", "RadioButton2"});
+  }
+
+  void tabWalk() {
+    QFETCH(QList<int>, checked);
+    QFETCH(QStringList, walk);
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    for (int radio : checked) ClickRadio(f.Control(static_cast<C>(radio)));
+    f.form.Widget(window::Control::RadioButton1)->setFocus();
+    if (!checked.isEmpty()) f.Control(static_cast<C>(checked.first()))->setFocus();
+    QStringList seen;
+    for (int step = 0; step < walk.size(); ++step) {
+      seen << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(seen, walk);
+  }
+
+  void opensCentredInTheScreensWorkArea() {
+    TForm1 form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
+    form.ShowCentred();
+    const QRect area = form.screen()->availableGeometry();
+    const QPoint offset = form.frameGeometry().center() - area.center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+  }
+
+  // The progress panel: a raised outer line (light at the top and left, dark at the bottom and
+  // right) around a lowered inner one (the other way round).
+  void progressPanelHasARaisedOuterAndALoweredInnerBevel() {
+    WindowFixture f;
+    QWidget* panel = f.Control(C::Panel3);
+    panel->show();
+    const QImage image = panel->grab().toImage();
+    const int face = qGray(panel->palette().color(QPalette::Window).rgb());
+    const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+    const int w = image.width() - 1;
+    const int h = image.height() - 1;
+    const int mid_x = w / 2;
+    const int mid_y = h / 2;
+    QVERIFY(gray(0, mid_y) > face && gray(mid_x, 0) > face);  // outer top and left: light
+    QVERIFY(gray(w, mid_y) < face && gray(mid_x, h) < face);  // outer bottom and right: dark
+    QVERIFY(gray(1, mid_y) < face && gray(mid_x, 1) < face);  // inner top and left: dark
+    QVERIFY(gray(w - 1, mid_y) > face && gray(mid_x, h - 1) > face);  // inner bottom, right: light
+    QCOMPARE(gray(mid_x, mid_y), face);
+  }
+
+  // Qt's own texts in the window's edit fields are Russian.
+  void editMenusAreRussian() {
+    WindowFixture f;
+    std::unique_ptr<QMenu> menu(f.As<QLineEdit>(C::ComboBox6)->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+    const QString all = texts.join(QStringLiteral(", "));
+    QVERIFY2(all.contains(QStringLiteral("&Копировать")), qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("&Copy")), qPrintable(all));
+  }
+
   void accessibleNames_data() {
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("spoken");
@@ -233,19 +361,20 @@ class MainWindowTest : public QObject {
     ClickRadio(f.Control(C::RadioButton2));  // shows the range fields too
     f.Control(C::Panel3)->show();
     for (QWidget* widget : f.form.findChildren<QWidget*>()) {
-      if (!(widget->focusPolicy() & Qt::TabFocus) || widget->objectName().isEmpty()) continue;
+      if (!(widget->focusPolicy() & Qt::ClickFocus) || widget->objectName().isEmpty()) continue;
       QVERIFY2(!AccessibleName(widget).trimmed().isEmpty(), qPrintable(widget->objectName()));
     }
   }
 
-  // Tab follows the layout: the category radios one after the other, then their variants.
-  void tabOrderFollowsTheLayout() {
+  // The focus chain follows the layout: the category radios one after the other, then their
+  // variants.
+  void focusChainFollowsTheLayout() {
     WindowFixture f;
     QStringList expected;
     for (const window::ControlLayout& row : window::MainLayout()) {
       QWidget* widget = f.form.Widget(row.id);
       if (widget != nullptr && row.kind != window::Kind::Window &&
-          widget->focusPolicy() & Qt::TabFocus)
+          widget->focusPolicy() & Qt::ClickFocus)
         expected << Name(row.id);
     }
     QCOMPARE(expected.first(), QStringLiteral("RadioButton1"));
@@ -253,7 +382,7 @@ class MainWindowTest : public QObject {
     QStringList chain;
     QWidget* widget = f.Control(C::RadioButton1);
     for (int guard = 0; guard < 500 && chain.size() < expected.size(); ++guard) {
-      if (widget->focusPolicy() & Qt::TabFocus && expected.contains(widget->objectName())) {
+      if (widget->focusPolicy() & Qt::ClickFocus && expected.contains(widget->objectName())) {
         chain << widget->objectName();
       }
       widget = widget->nextInFocusChain();
@@ -272,17 +401,8 @@ class MainWindowTest : public QObject {
   // Every caption is shown whole in the fixed layout with the window font.
   void captionsFit() {
     WindowFixture f;
-    ClickRadio(f.Control(C::RadioButton2));
-    f.Control(C::Panel3)->show();
-    f.As<QLabel>(C::Label1)->setText(QStringLiteral("Оформление результата"));  // the longest
-    f.As<QLabel>(C::Label2)->setText(QStringLiteral("2147483647/2147483647"));
     QVERIFY(f.Control(C::Label1)->geometry().right() < f.Control(C::Button2)->x());
-    for (QWidget* widget : f.form.findChildren<QWidget*>()) {
-      const bool captioned = qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget);
-      if (!captioned || widget->objectName().isEmpty()) continue;
-      QVERIFY2(NeededWidth(widget) <= widget->width(), qPrintable(widget->objectName()));
-    }
+    QCOMPARE(ClippedCaptions(f), QStringList());
   }
 };
 

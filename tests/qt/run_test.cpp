@@ -1,5 +1,8 @@
 // Runs started with a real click on Start in the Qt window: rows and status as drawn, the widgets
-// during a run, Stop by Escape, closing during a run, Enter, and the error box after freeing.
+// during a run, Stop by Escape, closing during a run, the focus, Enter, and the error box after
+// freeing.
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +45,7 @@ class RunTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseWindowStyle(); }
+  void initTestCase() { UseWindowLook(); }
 
   void mirrorsRunShowsDecodedRowsAndWritesFiles() {
     WindowFixture f;
@@ -106,6 +109,26 @@ class RunTest : public QObject {
     QVERIFY2(visible_after_close, "the window stays while the run goes on");
     QCOMPARE(f.form.ResultRows()->rowCount(), 20);
     QVERIFY(!f.form.isVisible());
+  }
+
+  // While a run goes on the keys reach Stop; after it, Start again, not "Отображать результат",
+  // where Qt would put it and a Space would untick it.
+  void focusStaysOnAButtonThroughARun() {
+    WindowFixture f;
+    f.UseList(MirrorList(4, 1));
+    ClickRadio(f.Control(C::RadioButton4));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Control(C::Button1)->setFocus();
+    QString during;
+    AtRunPause pause([&] { return RunShown(f); },
+                     [&] { during = QApplication::focusWidget()->objectName(); });
+    QTest::keyClick(f.Control(C::Button1), Qt::Key_Space);
+    QVERIFY(pause.fired());
+    QCOMPARE(during, QStringLiteral("Button2"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.As<QCheckBox>(C::CheckBox1)->isChecked());
+    QCOMPARE(f.form.ResultRows()->rowCount(), 4);
   }
 
   void enterStartsARun() {

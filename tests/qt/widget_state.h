@@ -78,6 +78,11 @@ inline QStringList DifferencesFromTheRules(TForm1& form) {
     if (has_text && ShownText(form, row) != QString::fromStdString(held.text)) {
       differences << name + " text";
     }
+    const std::string_view tip = window::ToolTipOf(row.id, held.item);
+    if (widget != nullptr && row.kind != window::Kind::Window &&
+        widget->toolTip() != QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()))) {
+      differences << name + " tooltip";
+    }
   }
   return differences;
 }

@@ -35,7 +35,7 @@ exec env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" "$@"
 STUB
 chmod +x "$work/bin/"* "$work/sudo"
 
-build="g++ cmake ninja-build make qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core help2man"
+build="g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core help2man"
 # run NAME UID SUDO(yes|no) INSTALLED [VAR=VALUE...] -- GROUP...: the script's status, output and
 # log in $work/NAME.*
 run() {

@@ -79,8 +79,9 @@ TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItsel
   const auto list = folder / u8"номера на продажу.txt";
   WriteBytes(list, "12321;a\r\n12345;b\r\n55555\r\n");
 
+  // A second name is not used: the first is the list.
   std::wstring command = orbisk::testing::QuoteArgument(program.wstring()) + L" " +
-                         orbisk::testing::QuoteArgument(list.wstring());
+                         orbisk::testing::QuoteArgument(list.wstring()) + L" other.txt";
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
@@ -97,6 +98,14 @@ TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItsel
   HWND panel = ControlOf(window, C::Panel3);
   ASSERT_TRUE(field && mirrors && start && panel);
   EXPECT_EQ(TextOf(field), Utf8(list.wstring()));
+  // Centred in the work area of its screen.
+  RECT place;
+  GetWindowRect(window, &place);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  EXPECT_NEAR(place.left - monitor.rcWork.left, monitor.rcWork.right - place.right, 1);
+  EXPECT_NEAR(place.top - monitor.rcWork.top, monitor.rcWork.bottom - place.bottom, 1);
 
   PostMessageW(mirrors, BM_CLICK, 0, 0);
   ASSERT_TRUE(WaitFor([&] { return SendMessageW(mirrors, BM_GETCHECK, 0, 0) == BST_CHECKED; }));

@@ -1,11 +1,13 @@
 // The real Win32 main window in this process, driven by messages as a user's input would drive
 // it: a search end to end with the files beside the program, Stop, an error box, the copy
-// commands, the keyboard, and every control at its place with its caption whole.
+// commands, the keyboard and the focus, dropped files, the Result folder, the tooltips, and every
+// control at its place with its caption whole, the progress panel with its bevel.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 #include <oleacc.h>
 #include <shlobj.h>
 
@@ -54,8 +56,13 @@ class Win32Window : public ::testing::Test {
   // The window of the program, whose Result folder lies beside this test program.
   Win32Window() {
     std::filesystem::remove_all(ResultDir());
-    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr),
-                                           MainWindow::Options{ProgramFile(), false});
+    window_ = std::make_unique<MainWindow>(
+        GetModuleHandleW(nullptr),
+        MainWindow::Options{ProgramFile(), false,
+                            [this](HWND, const std::filesystem::path& folder) {
+                              opened_folders_.push_back(folder);
+                              return true;
+                            }});
     window_->Show(SW_SHOWNORMAL);
     PumpUntil([] { return false; }, 0.05);
   }
@@ -103,6 +110,25 @@ class Win32Window : public ::testing::Test {
     }
   }
 
+  // The tooltip a control shows.
+  std::string ToolTipOf(C control) const {
+    wchar_t text[512] = {};
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_->Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(H(control));
+    tool.lpszText = text;
+    SendMessageW(window_->ToolTips(), TTM_GETTEXTW, std::size(text),
+                 reinterpret_cast<LPARAM>(&tool));
+    return Utf8(text);
+  }
+  std::string Focused() const {
+    const int id = GetDlgCtrlID(GetFocus());
+    if (id < kFirstId || id >= kFirstId + static_cast<int>(window::kControlCount)) return "none";
+    return std::string(window::DesignerName(static_cast<C>(id - kFirstId)));
+  }
+
+  std::vector<std::filesystem::path> opened_folders_;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -141,6 +167,139 @@ TEST_F(Win32Window, DroppedFileBecomesTheListFile) {
   SendMessageW(window_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
   EXPECT_EQ(TextOf(H(C::Edit2)), Utf8(name));
   EXPECT_EQ(window_->Form().ListFile(), file);
+}
+
+// The system's file dialog opens at the folder of the list taken before, offers text files first
+// and every file second, and gives back a name typed in it within that folder.
+TEST_F(Win32Window, FileDialogOpensAtTheFolderOfTheListBefore) {
+  const auto folder = ProgramDir() / u8"Списки";
+  std::filesystem::create_directories(folder);
+  window_->Form().ListFileGiven(folder / "old.txt");
+  Strings types;
+  Every10Ms answer([&] {
+    HWND dialog = MessageBoxOf(window_->Handle());
+    if (dialog == nullptr) return false;
+    HWND type_list = GetDlgItem(dialog, cmb1);
+    for (LRESULT i = 0; i < SendMessageW(type_list, CB_GETCOUNT, 0, 0); ++i) {
+      wchar_t text[128] = {};
+      SendMessageW(type_list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      types.push_back(Utf8(text));
+    }
+    SetWindowTextW(GetDlgItem(dialog, edt1), L"Новый.txt");
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  SendMessageW(H(C::Button3), BM_CLICK, 0, 0);
+  ASSERT_TRUE(PumpUntil([&] { return answer.Done(); }, 10));
+  EXPECT_EQ(types, (Strings{"Текстовые файлы (*.txt)", "Все файлы (*.*)"}));
+  EXPECT_EQ(window_->Form().ListFile(), folder / u8"Новый.txt");
+  EXPECT_EQ(TextOf(H(C::Edit2)), Utf8((folder / u8"Новый.txt").wstring()));
+}
+
+// Several files dropped at once are refused: it is not plain which the user meant.
+TEST_F(Win32Window, SeveralDroppedFilesAreRefused) {
+  const std::wstring names = (ProgramDir() / "a.txt").wstring() + L'\0' +
+                             (ProgramDir() / "b.txt").wstring() + L'\0' + L'\0';
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(files + 1));
+  GlobalUnlock(drop);
+  SendMessageW(window_->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  EXPECT_EQ(TextOf(H(C::Edit2)), "");
+  EXPECT_TRUE(window_->Form().ListFile().empty());
+}
+
+TEST_F(Win32Window, OpenResultFolderOpensTheFolderBesideTheProgram) {
+  HMENU menu = GetSubMenu(GetMenu(window_->Handle()), 0);
+  wchar_t caption[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(IdOf(C::N12)), caption, 64, MF_BYCOMMAND);
+  EXPECT_EQ(Utf8(caption), "Открыть папку Result");
+  EXPECT_EQ(GetMenuItemID(menu, 1), static_cast<UINT>(IdOf(C::N12))) << "after Выбрать файл";
+  Command(C::N12);
+  ASSERT_TRUE(PumpUntil([&] { return !opened_folders_.empty(); }, 5));
+  EXPECT_EQ(opened_folders_, std::vector<std::filesystem::path>{ResultDir()});
+}
+
+// What "Открыть папку Result" asks of the system: a folder window of Explorer, here Wine's.
+TEST(SystemFileManager, OpensAFolderWindowAndRefusesAMissingFolder) {
+  const auto folder = ProgramFile().parent_path() / u8"Папка для проводника";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(OpenInFileManager(nullptr, folder));
+  HWND explorer = nullptr;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        explorer = FindWindowW(L"ExplorerWClass", folder.filename().wstring().c_str());
+        return explorer != nullptr && IsWindowVisible(explorer);
+      },
+      20));
+  if (explorer != nullptr) PostMessageW(explorer, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(OpenInFileManager(nullptr, folder / "absent"));
+}
+
+// The tooltip of a variant control says what the chosen variant selects.
+TEST_F(Win32Window, VariantControlsSayWhatTheyChoose) {
+  EXPECT_EQ(ToolTipOf(C::ComboBox6),
+            "маска: цифра значит себя, x, y и z — одну цифру на всех своих местах, соседние "
+            "буквы разные, другой знак — любой; пробел и «-» пропускаются (1xxyyz)");
+  EXPECT_EQ(ToolTipOf(C::ComboBox4), "номера ровно из двух разных цифр (121122)");
+  Click(C::RadioButton6);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox4)) != FALSE; }));
+  Choose(C::ComboBox4, 2);
+  EXPECT_EQ(ToolTipOf(C::ComboBox4), "только цифры, три разные, каждая одним блоком (1112233)");
+}
+
+// While a run goes on the keys reach Stop; after it, Start again, wherever a lock left them.
+TEST_F(Win32Window, FocusStaysOnAButtonThroughARun) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  for (C before : {C::Button1, C::CheckBox1}) {
+    SetFocus(H(before));
+    std::string during = "no pause";
+    TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+      if (text == L"Поиск") during = Focused();
+    });
+    // Enter, as the keyboard starts a run: a click would move the focus to Start first.
+    SendMessageW(window_->Handle(), WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(during, before == C::Button1 ? "Button2" : "CheckBox1");
+    EXPECT_EQ(Focused(), "Button1") << window::DesignerName(before);
+  }
+}
+
+// The progress panel: a raised outer line (light at the top and left, dark at the bottom and
+// right) around a lowered inner one.
+TEST_F(Win32Window, ProgressPanelHasARaisedOuterAndALoweredInnerBevel) {
+  HWND panel = H(C::Panel3);
+  ShowWindow(panel, SW_SHOWNA);
+  UpdateWindow(panel);
+  RECT client;
+  GetClientRect(panel, &client);
+  HDC dc = GetDC(panel);
+  const auto gray = [&](int x, int y) {
+    const COLORREF c = GetPixel(dc, x, y);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c);
+  };
+  const COLORREF face_color = GetSysColor(COLOR_BTNFACE);
+  const int face = GetRValue(face_color) + GetGValue(face_color) + GetBValue(face_color);
+  const int w = client.right - 1;
+  const int h = client.bottom - 1;
+  const int left_outer = gray(0, h / 2), top_outer = gray(w / 2, 0);
+  const int right_outer = gray(w, h / 2), bottom_outer = gray(w / 2, h);
+  const int left_inner = gray(1, h / 2), top_inner = gray(w / 2, 1);
+  const int right_inner = gray(w - 1, h / 2), bottom_inner = gray(w / 2, h - 1);
+  ReleaseDC(panel, dc);
+  ShowWindow(panel, SW_HIDE);
+  EXPECT_GT(left_outer, face);
+  EXPECT_GT(top_outer, face);
+  EXPECT_LT(right_outer, face);
+  EXPECT_LT(bottom_outer, face);
+  EXPECT_LT(left_inner, face);
+  EXPECT_LT(top_inner, face);
+  EXPECT_GT(right_inner, face);
+  EXPECT_GT(bottom_inner, face);
 }
 
 // F10 reaches the main menu the way Windows gives it to every program.
@@ -279,6 +438,20 @@ TEST_F(Copy, SelectedRowsInListOrder) {
   EXPECT_EQ(ClipboardText(), L"1221Ж\r\n555556\r\n");
 }
 
+// Ctrl+C alone copies the selected rows in list order, each with CR LF, as the menu entry does.
+TEST_F(Copy, CtrlCCopiesTheSelectedRows) {
+  SelectRows({2, 0});
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PutOnClipboard(L"earlier");
+  SendMessageW(H(C::ListView1), WM_KEYDOWN, 'C', 0);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(ClipboardText(), L"1221Ж\r\n555556\r\n");
+}
+
 TEST_F(Copy, CtrlAThenCtrlCInTheList) {
   BYTE keys[256] = {};
   GetKeyboardState(keys);
@@ -291,6 +464,19 @@ TEST_F(Copy, CtrlAThenCtrlCInTheList) {
   SetKeyboardState(keys);
   EXPECT_EQ(SendMessageW(H(C::ListView1), LVM_GETSELECTEDCOUNT, 0, 0), 3);
   EXPECT_EQ(ClipboardText(), kAllRows);
+}
+
+// "Меню" offers "Копировать выделенное" once rows are selected: it looks at the list each time
+// it opens, which the system tells the window with WM_INITMENUPOPUP.
+TEST_F(Copy, MainMenuLooksAtTheSelectionAsItOpens) {
+  HMENU menu = GetSubMenu(GetMenu(window_->Handle()), 0);
+  const auto state = [&] {
+    return GetMenuState(menu, static_cast<UINT>(IdOf(C::N8)), MF_BYCOMMAND) & MF_GRAYED;
+  };
+  ASSERT_NE(state(), 0u) << "nothing selected after the run";
+  SelectRows({1});
+  SendMessageW(window_->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  EXPECT_EQ(state(), 0u);
 }
 
 // The context-menu key opens the list's menu with the copy entries enabled as the list allows.

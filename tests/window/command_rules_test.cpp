@@ -1,12 +1,15 @@
 // The result list commands and the menus: what is copied, when the copy entries are enabled, the
-// list file from the dialog, the command line or a drop, Exit and About.
+// list file from the dialog, the command line or a drop, the Result folder, Exit and About.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "file_bytes.h"
 #include "recording_view.h"
+#include "run_errors.h"
 
 namespace orbisk::window::testing {
 namespace {
@@ -167,6 +170,100 @@ INSTANTIATE_TEST_SUITE_P(Entries, FileChoice,
                                            FileChoiceCase{"MenuCancelled", C::N5, false}),
                          [](const auto& row) { return row.param.name; });
 
+// The dialog opens where the user last took a list from, however it was given.
+struct DialogFolderCase {
+  std::string name;
+  std::function<void(FormWithView&, const TempDir&)> before;
+  std::filesystem::path folder;  // relative to the test's folder
+};
+
+class DialogFolder : public CommandRules, public ::testing::WithParamInterface<DialogFolderCase> {};
+
+TEST_P(DialogFolder, OpensAtTheFolderOfTheListChosenBefore) {
+  std::filesystem::create_directories(dir / "Списки");
+  GetParam().before(w, dir);
+  w.view.file_to_pick = std::nullopt;
+  w.form.Clicked(C::Button3);
+  ASSERT_EQ(w.view.questions.size(), static_cast<std::size_t>(w.view.picks));
+  const std::filesystem::path& folder = GetParam().folder;
+  EXPECT_EQ(w.view.questions.back().folder, folder.empty() ? dir.path() : dir.path() / folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogFolder,
+    ::testing::Values(DialogFolderCase{"FirstTimeAtTheProgramsFolder",
+                                       [](FormWithView&, const TempDir&) {}, ""},
+                      DialogFolderCase{"AfterAChoice",
+                                       [](FormWithView& w, const TempDir& d) {
+                                         w.view.file_to_pick = d / "Списки" / "a.txt";
+                                         w.form.Clicked(C::Button3);
+                                       },
+                                       "Списки"},
+                      DialogFolderCase{"AfterACancelKeepsTheFolderOfTheChoiceBefore",
+                                       [](FormWithView& w, const TempDir& d) {
+                                         w.view.file_to_pick = d / "Списки" / "a.txt";
+                                         w.form.Clicked(C::Button3);
+                                         w.view.file_to_pick = std::nullopt;
+                                         w.form.Clicked(C::N5);
+                                       },
+                                       "Списки"},
+                      DialogFolderCase{"AfterADrop",
+                                       [](FormWithView& w, const TempDir& d) {
+                                         w.form.FilesDropped({d / "Списки" / "dropped.txt"});
+                                       },
+                                       "Списки"},
+                      DialogFolderCase{"FolderGoneSinceGoesBackToTheProgramsFolder",
+                                       [](FormWithView& w, const TempDir& d) {
+                                         w.form.ListFileGiven(d / "gone" / "a.txt");
+                                       },
+                                       ""}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(CommandRules, DialogOffersTextFilesFirstThenEveryFile) {
+  w.form.Clicked(C::Button3);
+  ASSERT_EQ(w.view.questions.size(), 1u);
+  const auto& filters = w.view.questions[0].filters;
+  ASSERT_EQ(filters.size(), 2u);
+  EXPECT_EQ(filters[0].caption, "Текстовые файлы");
+  EXPECT_EQ(filters[0].pattern, "*.txt");
+  EXPECT_EQ(filters[1].caption, "Все файлы");
+  EXPECT_EQ(filters[1].pattern, "") << "every file, spelt by each system";
+}
+
+struct GivenFilesCase {
+  std::string name;
+  bool dropped;  // or given as the program's arguments
+  std::vector<std::filesystem::path> files;
+  std::filesystem::path taken;  // empty for none
+};
+
+class GivenFiles : public CommandRules, public ::testing::WithParamInterface<GivenFilesCase> {};
+
+// Whatever comes, the options stay as the user set them.
+TEST_P(GivenFiles, OneFileBecomesTheListFileAndTheOptionsStay) {
+  const GivenFilesCase& c = GetParam();
+  w.form.RadioChecked(C::RadioButton4);
+  w.Choose(C::ComboBox2, 2);
+  c.dropped ? w.form.FilesDropped(c.files) : w.form.ProgramArguments(c.files);
+  const auto taken = c.taken.empty() ? c.taken : std::filesystem::absolute(c.taken);
+  EXPECT_EQ(w.form.ListFile(), taken);
+  const auto text = taken.u8string();
+  EXPECT_EQ(w.view.Of(C::Edit2).text, std::string(text.begin(), text.end()));
+  EXPECT_TRUE(w.view.Of(C::RadioButton4).checked);
+  EXPECT_EQ(w.view.Of(C::ComboBox2).item, 2);
+  EXPECT_EQ(w.view.picks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GivenFiles,
+    ::testing::Values(GivenFilesCase{"OneDropped", true, {"lists/a.txt"}, "lists/a.txt"},
+                      GivenFilesCase{"SeveralDroppedAreRefused", true, {"a.txt", "b.txt"}, ""},
+                      GivenFilesCase{"OneArgument", false, {"lists/a.txt"}, "lists/a.txt"},
+                      GivenFilesCase{"FirstOfSeveralArguments", false, {"a.txt", "b.txt"}, "a.txt"},
+                      GivenFilesCase{"EmptyArgument", false, {""}, ""},
+                      GivenFilesCase{"NoArgument", false, {}, ""}),
+    [](const auto& row) { return row.param.name; });
+
 TEST_F(CommandRules, GivenListFileIsTakenWithItsFullPath) {
   const auto relative = std::filesystem::path("lists") / "a.txt";
   w.form.ListFileGiven(relative);
@@ -176,10 +273,46 @@ TEST_F(CommandRules, GivenListFileIsTakenWithItsFullPath) {
 }
 
 TEST_F(CommandRules, GivenListFileIsRefusedWhereTheFieldIsLocked) {
+  EXPECT_TRUE(w.form.TakesListFile());
   w.form.RadioChecked(C::RadioButton2);
-  w.form.ListFileGiven(dir / "dropped.txt");
+  EXPECT_FALSE(w.form.TakesListFile());
+  w.form.FilesDropped({dir / "dropped.txt"});
   EXPECT_TRUE(w.form.ListFile().empty());
   EXPECT_EQ(w.view.Of(C::Edit2).text, "");
+  EXPECT_TRUE(w.view.Of(C::RadioButton2).checked);
+}
+
+TEST_F(CommandRules, OpenResultFolderOpensTheFolderTheRunsWriteInto) {
+  EXPECT_EQ(w.view.Of(C::N12).text, "Открыть папку Result");
+  w.form.Clicked(C::N12);
+  EXPECT_EQ(w.view.opened_folders, std::vector<std::filesystem::path>{dir / "Result"});
+  // Wherever the run state puts the results, the entry follows.
+  w.form.State().ResultDir = dir / "elsewhere" / "Result";
+  w.form.Clicked(C::N12);
+  ASSERT_EQ(w.view.opened_folders.size(), 2u);
+  EXPECT_EQ(w.view.opened_folders[1], dir / "elsewhere" / "Result");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "elsewhere" / "Result"))
+      << "a folder gone since the start is made again, so that there is something to open";
+  EXPECT_TRUE(w.view.messages.empty());
+}
+
+// An installed copy whose user's own folder cannot be made (a home that is not writable): the
+// folder's own reason, and nothing to open.
+TEST_F(CommandRules, ResultFolderThatCannotBeMadeIsReportedWithItsReason) {
+  w.form.State().ResultDir = dir.Write("home", "not a folder") / "Result";
+  w.form.Clicked(C::N12);
+  EXPECT_TRUE(w.view.opened_folders.empty());
+  ASSERT_EQ(w.view.messages.size(), 1u);
+  EXPECT_EQ(w.view.messages[0],
+            "Cannot create folder \"" + PrintableName(dir / "home" / "Result") +
+                "\": " + std::make_error_code(std::errc::not_a_directory).message());
+}
+
+TEST_F(CommandRules, ResultFolderTheSystemCannotOpenIsReported) {
+  w.view.folder_opens = false;
+  w.form.Clicked(C::N12);
+  ASSERT_EQ(w.view.messages.size(), 1u);
+  EXPECT_NE(w.view.messages[0].find("Result"), std::string::npos) << w.view.messages[0];
 }
 
 TEST_F(CommandRules, ExitEndsTheProgramAndAboutShowsTheAboutWindow) {
@@ -193,12 +326,15 @@ TEST_F(CommandRules, ExitEndsTheProgramAndAboutShowsTheAboutWindow) {
 
 TEST_F(CommandRules, MainMenuIsOutOfReachWhileLocked) {
   w.form.SetControlsEnabled(false);
+  EXPECT_FALSE(w.view.Of(C::N12).enabled);
   w.form.Clicked(C::N11);
   w.form.Clicked(C::N5);
   w.form.Clicked(C::N10);
+  w.form.Clicked(C::N12);
   EXPECT_EQ(w.view.about_shown, 0);
   EXPECT_EQ(w.view.picks, 0);
   EXPECT_EQ(w.view.ended, 0);
+  EXPECT_TRUE(w.view.opened_folders.empty());
 }
 
 }  // namespace

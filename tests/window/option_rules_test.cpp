@@ -28,7 +28,7 @@ Step Click(Control control) {
   return [control](FormWithView& w) { w.form.Clicked(control); };
 }
 
-enum class Aspect { Enabled, Visible, Checked, Item, Text };
+enum class Aspect { Enabled, Visible, Checked, Item, Text, Tip };
 
 struct Expect {
   Control control;
@@ -61,6 +61,9 @@ Expect OnItem(Control c, int item) {
 }
 Expect Reads(Control c, std::string text) {
   return {c, Aspect::Text, true, 0, std::move(text)};
+}
+Expect Tip(Control c, std::string text) {
+  return {c, Aspect::Tip, true, 0, std::move(text)};
 }
 
 // Only the variant control of `radio`'s category is enabled.
@@ -107,8 +110,28 @@ std::vector<Scenario> Scenarios() {
              Disabled(C::N7),
              Disabled(C::N8),
              Enabled(C::Button1),
-             Enabled(C::N1)},
+             Enabled(C::N1),
+             Enabled(C::N12),
+             Tip(C::ComboBox1,
+                 "пары номеров одной длины, различных не больше чем в одной позиции (123456 и "
+                 "223456)"),
+             Tip(C::ComboBox2, "номера, которые читаются одинаково с обоих концов (1234321)"),
+             Tip(C::ComboBox6,
+                 "маска: цифра значит себя, x, y и z — одну цифру на всех своих местах, соседние "
+                 "буквы разные, другой знак — любой; пробел и «-» пропускаются (1xxyyz)"),
+             Tip(C::ComboBox7, "номера, в которых где-нибудь есть набранный текст (777)"),
+             Tip(C::Button1, "")},
             OnlyVariantOf(C::RadioButton3))},
+      {"ChosenVariantSaysWhatItSelects",
+       {Check(C::RadioButton6), Choose(C::ComboBox4, 2), Check(C::RadioButton4),
+        Choose(C::ComboBox2, 2)},
+       {Tip(C::ComboBox4, "только цифры, три разные, каждая одним блоком (1112233)"),
+        Tip(C::ComboBox2, "не зеркала, но без первого или последнего знака зеркала (123214)")}},
+      {"TypingLeavesTheMaskTip",
+       {Check(C::RadioButton8), Type(C::ComboBox6, "1xxyyz")},
+       {Tip(C::ComboBox6,
+            "маска: цифра значит себя, x, y и z — одну цифру на всех своих местах, соседние "
+            "буквы разные, другой знак — любой; пробел и «-» пропускаются (1xxyyz)")}},
       {"LaddersThenPairsKeepsTheChosenItem",
        {Choose(C::ComboBox1, 2), Check(C::RadioButton5), Check(C::RadioButton3)},
        Join({OnItem(C::ComboBox1, 2), Checked(C::RadioButton3), Unchecked(C::RadioButton5)},
@@ -169,6 +192,9 @@ TEST_P(OptionRules, WindowShowsTheExpectedState) {
         break;
       case Aspect::Text:
         EXPECT_EQ(shown.text, e.text) << name << " text";
+        break;
+      case Aspect::Tip:
+        EXPECT_EQ(shown.tip, e.text) << name << " tooltip";
         break;
     }
   }

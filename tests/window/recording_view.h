@@ -23,6 +23,7 @@ class RecordingView : public WindowView {
     bool checked = false;
     std::string text;
     int item = 0;
+    std::string tip;
   };
   std::array<Shown, kControlCount> shown;
   // Every change of a control, as "enabled:ComboBox1=0", in order.
@@ -31,8 +32,13 @@ class RecordingView : public WindowView {
   int bar_step = 0;
 
   std::vector<RowRange> selection;
+  // The control with the keyboard focus, as the user or the rules left it.
+  std::optional<Control> focus;
   std::optional<std::filesystem::path> file_to_pick;
   int picks = 0;
+  std::vector<ListFileQuestion> questions;  // what each file dialog was asked
+  bool folder_opens = true;
+  std::vector<std::filesystem::path> opened_folders;
   bool clipboard_opens = true;
   std::vector<std::u16string> clipboard;  // every text put there
   std::vector<std::string> messages;
@@ -66,6 +72,14 @@ class RecordingView : public WindowView {
     Record("item", control, std::to_string(item));
     shown[Index(control)].item = item;
   }
+  void SetToolTip(Control control, std::string_view text) override {
+    shown[Index(control)].tip = text;
+  }
+  void Focus(Control control) override {
+    Record("focus", control, "1");
+    focus = control;
+  }
+  std::optional<Control> FocusedControl() override { return focus; }
   void SetBarStep(int step) override { bar_step = step; }
   void ShowRowCount(std::size_t rows) override {
     row_count = rows;
@@ -81,9 +95,14 @@ class RecordingView : public WindowView {
     ++processed;
     if (on_process) on_process(processed);
   }
-  std::optional<std::filesystem::path> PickListFile() override {
+  std::optional<std::filesystem::path> PickListFile(const ListFileQuestion& question) override {
     ++picks;
+    questions.push_back(question);
     return file_to_pick;
+  }
+  bool OpenFolder(const std::filesystem::path& folder) override {
+    opened_folders.push_back(folder);
+    return folder_opens;
   }
   bool PutOnClipboard(std::u16string_view text) override {
     if (!clipboard_opens) return false;

@@ -2,6 +2,7 @@
 // Start during a run, the message after an error, and the rows and status a run leaves.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,8 @@ TEST_P(LockDuringARun, LocksTheOptionsAndFreesThemAfter) {
                                        C::Label3,
                                        C::Label4,
                                        C::N1,
-                                       C::N2};
+                                       C::N2,
+                                       C::N12};
   const std::vector<Control> usable = {C::Button2, C::CheckBox1, C::ListView1, C::PopupMenu1};
   std::vector<bool> locked_during, usable_during;
   AtPause([&] { return RunVisible(); },
@@ -221,6 +223,88 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"DisplayByStop", "Оформление результата", false, 101, true,
                                "Найдено 250 номеров"}),
     [](const auto& row) { return row.param.name; });
+
+// Where the keyboard focus is while a run goes on and after it, by where the user had it.
+struct FocusCase {
+  std::string name;
+  std::optional<Control> before;
+  Control during;
+  Control after;
+};
+
+class FocusThroughARun : public RunRules, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusThroughARun, StaysOnAButtonThatDoesSomething) {
+  const FocusCase& c = GetParam();
+  UseList(MirrorList(5, 5));
+  w.form.RadioChecked(C::RadioButton4);
+  w.view.focus = c.before;
+  std::optional<Control> during;
+  AtPause([&] { return RunVisible(); }, [&] { during = w.view.focus; });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(during, c.during);
+  EXPECT_EQ(w.view.focus, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusThroughARun,
+    ::testing::Values(FocusCase{"StartedWithTheButton", C::Button1, C::Button2, C::Button1},
+                      FocusCase{"StartedWithEnterInAVariant", C::ComboBox2, C::Button2, C::Button1},
+                      FocusCase{"NothingFocused", std::nullopt, C::Button2, C::Button1},
+                      // Where a toolkit puts the focus when it disables Start: no Space may untick
+                      // it after the run.
+                      FocusCase{"OnTheCheckBox", C::CheckBox1, C::CheckBox1, C::Button1},
+                      FocusCase{"ReadingTheList", C::ListView1, C::ListView1, C::ListView1}),
+    [](const auto& row) { return row.param.name; });
+
+// A refused range says why nothing ran; the next run that starts must not show that text as its
+// own, through the run and after its Stop.
+struct RefusalCase {
+  std::string name;
+  Control mode;
+  std::string start;
+  std::string end;
+  bool stop;
+  std::string status_during;  // at the first pause with the progress panel shown
+  std::string status_after;
+};
+
+class AfterARefusedRange : public RunRules, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AfterARefusedRange, TheNextRunTakesTheRefusalAway) {
+  const RefusalCase& c = GetParam();
+  UseList(MirrorList(250, 50));
+  w.form.RadioChecked(C::RadioButton2);
+  w.Type(C::Edit3, "abc");
+  w.form.Clicked(C::Button1);
+  ASSERT_EQ(w.view.Of(C::StatusBar1).text, "Начало диапазона должно быть целым числом от 0");
+
+  w.form.RadioChecked(c.mode);
+  w.Type(C::Edit3, c.start);
+  w.Type(C::Edit4, c.end);
+  std::string during = "no pause";
+  AtPause([&] { return RunVisible(); },
+          [&] {
+            during = w.view.Of(C::StatusBar1).text;
+            if (c.stop) w.form.Clicked(C::Button2);
+          });
+  w.form.Clicked(C::Button1);
+  EXPECT_EQ(during, c.status_during);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, c.status_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfterARefusedRange,
+                         ::testing::Values(RefusalCase{"GeneratorStopped", C::RadioButton2, "100",
+                                                       "999", true, "", ""},
+                                           RefusalCase{"GeneratorDone", C::RadioButton2, "100",
+                                                       "999", false, "", "Найдено 90 номеров"},
+                                           RefusalCase{"SearchStoppedWhileLoading", C::RadioButton1,
+                                                       "abc", "999", true, "", ""},
+                                           // The new reason replaces the old before the run ends.
+                                           RefusalCase{"RefusedAgain", C::RadioButton2, "9", "1",
+                                                       false, "", "Начало диапазона больше конца"}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(RunRules, EscapeOutsideARunStopsNothing) {
   UseList(MirrorList(2, 0));

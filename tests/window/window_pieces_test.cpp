@@ -1,5 +1,5 @@
-// The pieces under the rules: Windows-1251 text, the row store, the bar's scale and the refresh
-// throttle of the run's sink.
+// The pieces under the rules: Windows-1251 text, the row store, the bar's scale, the refresh
+// throttle of the run's sink, the window's centring, the tooltips and the layout's own marks.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "cp1251_text.h"
 #include "file_bytes.h"
+#include "main_layout.h"
 #include "recording_view.h"
 #include "window_sink.h"
 
@@ -91,6 +92,78 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"BeyondInt", 0, 10'000'000'000, 2'500'000'000, kBarSteps / 4},
                       BarCase{"Whole64BitRange", 0, kHuge, kHuge, kBarSteps}),
     [](const auto& row) { return row.param.name; });
+
+struct CentringCase {
+  std::string name;
+  Place area;
+  int width;
+  int height;
+  int left;
+  int top;
+};
+
+class Centring : public ::testing::TestWithParam<CentringCase> {};
+
+TEST_P(Centring, PutsTheWindowInTheMiddleOfTheWorkArea) {
+  const CentringCase& c = GetParam();
+  const Place place = CentredIn(c.area, c.width, c.height);
+  EXPECT_EQ(place.left, c.left);
+  EXPECT_EQ(place.top, c.top);
+  EXPECT_EQ(place.width, c.width);
+  EXPECT_EQ(place.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Centring,
+    ::testing::Values(
+        CentringCase{"FullHd", {0, 0, 1920, 1040}, 485, 600, 717, 220},
+        // A task bar on the left or at the top moves the work area.
+        CentringCase{"AreaNotAtTheOrigin", {60, 30, 1000, 700}, 400, 300, 360, 230},
+        CentringCase{"SecondScreenLeftOfTheFirst", {-1280, 0, 1280, 1024}, 480, 600, -880, 212},
+        CentringCase{"TallerThanTheAreaKeepsItsCaption", {0, 0, 800, 480}, 480, 600, 160, 0},
+        CentringCase{"WiderThanTheArea", {10, 0, 320, 700}, 480, 600, 10, 50}),
+    [](const auto& row) { return row.param.name; });
+
+// Every item of every variant control has a tooltip of its own; other controls have none.
+TEST(ToolTips, EveryVariantHasItsOwnLine) {
+  for (std::size_t i = 0; i < std::size(kVariantControls); ++i) {
+    const Control control = kVariantControls[i];
+    const auto items = ItemsOf(control);
+    if (items.empty()) {
+      EXPECT_EQ(ToolTipOf(control, 0), kCategoryTable[i].tip);
+      EXPECT_FALSE(ToolTipOf(control, 0).empty());
+      continue;
+    }
+    for (std::size_t item = 0; item < items.size(); ++item) {
+      const std::string_view tip = ToolTipOf(control, static_cast<int>(item));
+      EXPECT_FALSE(tip.empty()) << DesignerName(control) << " " << item;
+      EXPECT_EQ(tip.find('\n'), std::string_view::npos) << "one line";
+      for (std::size_t other = 0; other < item; ++other) {
+        EXPECT_NE(tip, ToolTipOf(control, static_cast<int>(other))) << DesignerName(control);
+      }
+    }
+    EXPECT_EQ(ToolTipOf(control, static_cast<int>(items.size())), "");
+  }
+  EXPECT_EQ(ToolTipOf(Control::RadioButton4, 0), "");
+  EXPECT_EQ(ToolTipOf(Control::Button1, 0), "");
+}
+
+TEST(Layout, OnlyTheProgressPanelIsBevelled) {
+  for (const ControlLayout& row : MainLayout()) {
+    EXPECT_EQ(row.bevelled, row.id == Control::Panel3) << DesignerName(row.id);
+  }
+}
+
+TEST(Layout, OpenResultFolderStandsInTheMenuAfterChoosingAFile) {
+  std::vector<Control> entries;
+  for (const ControlLayout& row : MainLayout()) {
+    if (row.parent == Control::N1) entries.push_back(row.id);
+  }
+  EXPECT_EQ(entries, (std::vector<Control>{Control::N5, Control::N12, Control::N6, Control::N7,
+                                           Control::N8, Control::N9, Control::N10}));
+  EXPECT_EQ(LayoutOf(Control::N12).caption, "Открыть папку Result");
+  EXPECT_EQ(LayoutOf(Control::N12).kind, Kind::MenuItem);
+}
 
 TEST(ResultRowsStore, ShowsRowsOnlyWhenPublished) {
   ResultRows rows;
