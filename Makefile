@@ -82,10 +82,12 @@ fuzz:
 	    build-fuzz/corpus/$$target tests/fuzz/regressions/$$target || exit 1; \
 	done
 
-# Whole runs against grep on generated lists (see bench/run_vs_grep.sh for the arguments).
+# Whole runs against grep, then against cat, on generated lists (see bench/run_vs_grep.sh and
+# bench/run_vs_cat.sh for the arguments).
 bench: build
 	bash scripts/install-deps.sh bench
 	bash bench/run_vs_grep.sh $(BENCH_ARGS)
+	bash bench/run_vs_cat.sh $(BENCH_ARGS)
 
 # The engine, orbisk-cli, the Win32 window (orbisk.exe) and their tests cross-built for 64-bit
 # Windows and run under Wine (the window's on a private Xvfb display), the zip among them; then

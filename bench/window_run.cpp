@@ -1,5 +1,6 @@
 // Whole runs in the main window, started with a click on Start, against orbisk-cli on the same
-// list. usage: window_run [LINES] [RUNS] [ORBISK_CLI]; prints a Markdown table of median seconds.
+// list. usage: window_run [LINES] [RUNS] [ORBISK_CLI]; prints a Markdown table of median seconds,
+// the longest time the window took no input among them.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -56,9 +58,44 @@ double Seconds(const std::function<void()>& job) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// The longest time the window took no input during a run: a 1 ms timer fires only where the
+// window takes its events, so the longest gap between two ticks is the longest pause.
+class PauseMeter {
+ public:
+  explicit PauseMeter(const QLabel* phase) : phase_(phase) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    since_.start();
+    timer_.start();
+  }
+  double Longest() const { return longest_; }
+  // The phase text when the longest pause began and when it ended.
+  const QString& Where() const { return where_; }
+
+ private:
+  void Tick() {
+    const double gap = static_cast<double>(since_.nsecsElapsed()) / 1e9;
+    if (gap > longest_) {
+      longest_ = gap;
+      where_ = before_ + QStringLiteral(" -> ") + phase_->text();
+    }
+    before_ = phase_->text();
+    since_.restart();
+  }
+
+  const QLabel* phase_;
+  QTimer timer_;
+  QElapsedTimer since_;
+  double longest_ = 0;
+  QString before_;
+  QString where_;
+};
+
 struct WindowRun {
-  double run;    // the click on Start until it returns
-  double paint;  // then until the view has laid out and painted the rows
+  double run;            // the click on Start until it returns
+  double paint;          // then until the view has laid out and painted the rows
+  double longest_pause;  // the longest time the window took no input during the run
   int rows;
 };
 
@@ -74,7 +111,14 @@ WindowRun RunInWindow(const QString& list, const QString& out, bool fast, bool s
       ->setChecked(true);
   static_cast<QCheckBox*>(form.Widget(Control::CheckBox1))->setChecked(show_rows);
   WindowRun result{};
-  result.run = Seconds([&] { static_cast<QPushButton*>(form.Widget(Control::Button1))->click(); });
+  {
+    const PauseMeter meter(static_cast<QLabel*>(form.Widget(Control::Label1)));
+    result.run =
+        Seconds([&] { static_cast<QPushButton*>(form.Widget(Control::Button1))->click(); });
+    result.longest_pause = meter.Longest();
+    std::fprintf(stderr, "longest pause %.3f s: %s\n", meter.Longest(),
+                 meter.Where().toUtf8().constData());
+  }
   result.paint = Seconds([&] { form.ListView1()->viewport()->repaint(); });
   result.rows = form.ResultRows()->rowCount();
   return result;
@@ -113,24 +157,27 @@ int main(int argc, char** argv) {
 
   std::printf("%d lines, mirrors \"Classic\", %d runs each, median seconds\n\n", lines, runs);
   std::printf(
-      "| list | speed | rows | orbisk-cli | window, rows off | window, rows on | paint |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+      "| list | speed | rows | orbisk-cli | window, rows off | window, rows on | paint | "
+      "longest pause |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const QString& list : {realistic, mirrors}) {
     for (const bool fast : {true, false}) {
-      std::vector<double> cli_s, off_s, on_s, paint_s;
+      std::vector<double> cli_s, off_s, on_s, paint_s, pause_s;
       int rows = 0;
       for (int k = 0; k < runs; ++k) {
         cli_s.push_back(RunCli(cli, list, out, fast));
-        off_s.push_back(RunInWindow(list, out, fast, false).run);
+        const WindowRun off = RunInWindow(list, out, fast, false);
+        off_s.push_back(off.run);
         const WindowRun on = RunInWindow(list, out, fast, true);
         on_s.push_back(on.run);
         paint_s.push_back(on.paint);
+        pause_s.push_back(std::max(off.longest_pause, on.longest_pause));
         rows = on.rows;
       }
-      std::printf("| %s | %s | %d | %.3f | %.3f | %.3f | %.3f |\n",
+      std::printf("| %s | %s | %d | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
                   list == realistic ? "one in ten a mirror" : "every line a mirror",
                   fast ? "Fast" : "Normal", rows, Median(cli_s), Median(off_s), Median(on_s),
-                  Median(paint_s));
+                  Median(paint_s), Median(pause_s));
     }
   }
   return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -13,7 +14,7 @@ namespace orbisk {
 // commit, while one after the other each waits for a commit of its own, a few milliseconds even
 // for a small file: 22 files of a run of every variant waited 0.09 s to be synced and as long
 // again to have their previous files removed. Where the system gives no thread, the call is made
-// on the calling thread. `call` must not throw.
+// on the calling thread. `call` must not throw. Throws std::bad_alloc only before any call.
 template <class Call>
 void CallAllAtOnce(std::size_t count, const Call& call) {
   std::vector<std::thread> threads;
@@ -22,6 +23,8 @@ void CallAllAtOnce(std::size_t count, const Call& call) {
     try {
       threads.emplace_back([&call, k] { call(k); });
     } catch (const std::system_error&) {
+      call(k);
+    } catch (const std::bad_alloc&) {
       call(k);
     }
   }

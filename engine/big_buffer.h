@@ -1,8 +1,10 @@
 // One large block of memory for a loaded list: few, large allocations are what make loading fast.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace orbisk {
 
@@ -34,13 +36,23 @@ class BigBuffer {
 };
 
 // A growable array of plain values in a BigBuffer: unlike std::vector it never holds the old and
-// the new block at once while growing.
+// the new block at once while growing, and moving it leaves its values where they are.
 template <class T>
 class BigArray {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
+  BigArray() = default;
+  BigArray(BigArray&& other) noexcept
+      : buffer_(std::move(other.buffer_)), size_(std::exchange(other.size_, 0)) {}
+  BigArray& operator=(BigArray&& other) noexcept {
+    buffer_ = std::move(other.buffer_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+
   std::size_t size() const { return size_; }
+  T* data() const { return Items(); }
   bool empty() const { return size_ == 0; }
   const T& operator[](std::size_t i) const { return Items()[i]; }
   T& operator[](std::size_t i) { return Items()[i]; }
@@ -49,6 +61,12 @@ class BigArray {
   void push_back(T value) {
     if ((size_ + 1) * sizeof(T) > buffer_.capacity()) buffer_.Reserve((size_ + 1) * sizeof(T));
     Items()[size_++] = value;
+  }
+  // New values are value-initialised; values beyond a smaller size are dropped.
+  void resize(std::size_t size) {
+    buffer_.Reserve(size * sizeof(T));
+    if (size > size_) std::fill(Items() + size_, Items() + size, T{});
+    size_ = size;
   }
   void Release() noexcept {
     buffer_.Release();

@@ -245,8 +245,7 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
     tallies[k].error = judging.FirstError(k);
     writers.Leave(k);
   }
-  writers.Finish(entries);
-  return true;
+  return FinishWithPauses(writers, entries, state, sink);
 }
 
 }  // namespace orbisk

@@ -23,9 +23,9 @@ std::string EveryVariantFileName(Category category, int variant);
 // has its file left unwritten: its tally holds the message a run of that variant alone fails with.
 // `tallies` gets one row per variant in table order, the mask and the combination last. A second
 // thread judges blocks of the list beside the run's own where the system gives one; the counter
-// and the files follow the blocks done in list order. False when a Stop ended the scan (nothing
-// written). Processes messages every 1000 × SpeedFactor entries of the blocks the run's own thread
-// judges.
+// and the files follow the blocks done in list order. False when a Stop ended the scan or came
+// while the files were finished (nothing written). Processes messages every 1000 × SpeedFactor
+// entries of the blocks the run's own thread judges, and while the files are finished.
 bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
                       std::vector<VariantTally>& tallies);
 

@@ -5,6 +5,7 @@
 
 #include "decimal_counter.h"
 #include "number_range.h"
+#include "pausing_work.h"
 #include "progress_sink.h"
 #include "result_file.h"
 #include "run_state.h"
@@ -15,7 +16,8 @@ namespace orbisk {
 // without leading zeros. Matches are counted in FoundCount, written to generated.txt as they are
 // found (the file replaces the previous one only once the range is done) and kept in GoodList up
 // to Matches::kMaxGeneratedRows for the display stage. Messages are processed and Running is
-// checked every 1000 × SpeedFactor numbers; false when a Stop ended the walk (nothing written).
+// checked every 1000 × SpeedFactor numbers, and while the file is finished (DoWithPauses); false
+// when a Stop ended the walk or came before the file was put in place (nothing written).
 template <class Test>
 bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Test&& test) {
   sink.SetPhaseText("Генерация");
@@ -48,7 +50,10 @@ bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Tes
     status += ", показаны первые " + std::to_string(state.GoodList.Size());
   }
   sink.SetStatusText(status);
-  generated.Commit();
+  DoWithPauses(sink, [&] { generated.Complete(); });
+  if (!state.Running) return false;
+  ReplacedFiles replaced = PutInPlace({&generated});
+  if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
   return true;
 }
 

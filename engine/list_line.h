@@ -15,13 +15,24 @@ struct SplitLine {
   std::string_view tail;    // from the first ";" on, that ";" included; empty without one
 };
 
+// Where the line's first ";" is, or its size when it holds none. Most number parts are a few
+// bytes long: a short look here comes before a call to memchr.
+inline std::size_t FirstSemicolon(std::string_view line) {
+  constexpr std::size_t kFirstBytes = 16;
+  const std::size_t looked = line.size() < kFirstBytes ? line.size() : kFirstBytes;
+  for (std::size_t k = 0; k < looked; ++k) {
+    if (line[k] == ';') return k;
+  }
+  if (looked == line.size()) return looked;
+  const void* semicolon = std::memchr(line.data() + looked, ';', line.size() - looked);
+  return semicolon == nullptr
+             ? line.size()
+             : static_cast<std::size_t>(static_cast<const char*>(semicolon) - line.data());
+}
+
 // Splits a line (line end removed) at its first ";", wherever it stands.
 inline SplitLine SplitListLine(std::string_view line) {
-  const void* semicolon = line.empty() ? nullptr : std::memchr(line.data(), ';', line.size());
-  const std::size_t split =
-      semicolon == nullptr
-          ? line.size()
-          : static_cast<std::size_t>(static_cast<const char*>(semicolon) - line.data());
+  const std::size_t split = FirstSemicolon(line);
   return {split >= kMinNumberLength, line.substr(0, split), line.substr(split)};
 }
 

@@ -1,4 +1,4 @@
-// The loading stage: the list file read, split into lines and packed in one pass.
+// The loading stage: the list file read and split into lines in one pass.
 #include "list_loader.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include <unistd.h>  // dup, read
 #endif
 
+#include "pausing_work.h"
 #include "run_errors.h"
 
 namespace orbisk {
@@ -32,8 +33,6 @@ constexpr std::size_t kChunk = std::size_t{16} << 20;
 // Raw bytes between two looks at Running when no progress point comes (lines too short to load, one
 // enormous line): packing or reading this much takes a few milliseconds.
 constexpr std::size_t kPauseBytes = std::size_t{1} << 20;
-// How long a read may keep the window without its messages, and a Stop without an answer.
-constexpr auto kWaitStep = std::chrono::milliseconds(20);
 // Entries are numbered in 32 bits wherever results refer to them.
 constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
@@ -83,7 +82,7 @@ File OpenStandardInput(const std::filesystem::path& name) {
 
 // Reads up to `room` bytes into `into`, fewer only at the end of the file, on an error (`error`
 // says which) or once `give_up` is set. Data that is slow to come, from a pipe or a terminal, is
-// waited for in steps of kWaitStep, so that giving up takes effect soon.
+// waited for in steps of kPauseStep, so that giving up takes effect soon.
 std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::atomic<bool>& give_up,
                       int& error) {
   std::size_t got = 0;
@@ -100,7 +99,7 @@ std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::ato
   const int fd = fileno(f);
   while (got < room && !give_up) {
     pollfd ready{fd, POLLIN, 0};
-    const int polled = poll(&ready, 1, static_cast<int>(kWaitStep.count()));
+    const int polled = poll(&ready, 1, static_cast<int>(kPauseStep.count()));
     if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
     const ssize_t n = read(fd, into + got, std::min(kPauseBytes, room - got));
     if (n == 0) break;
@@ -129,13 +128,13 @@ class GiveUpReadingOnExit {
 
 }  // namespace
 
-// Reads chunk by chunk and packs the accepted lines to the front of the same buffer as it goes:
-// the write position never passes the read position, so no second copy of the file is needed.
+// Reads chunk by chunk and finds the lines where the bytes were read: only a line holding a CR
+// that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
 class ListLoader {
  public:
   ListLoader(RunState& state, ProgressSink& sink)
       : state_(state), list_(state.List), sink_(sink), interval_(10 * state.SpeedFactor) {
-    // Lines are packed from the front of the buffer, so loading always starts from an empty list.
+    // Lines stay where they are read, so loading always starts from an empty list.
     list_.Clear();
   }
 
@@ -156,9 +155,9 @@ class ListLoader {
       list_.text_.Reserve(size_hint + 1);
       // A guess of short lines; the index grows without copying when the lines are shorter.
       list_.starts_.Reserve(size_hint / 16 + 1);
+      list_.tails_.Reserve(size_hint / 16 + 1);
     }
     if (!ReadLines(f.get(), file)) return LoadEnd::Stopped;
-    list_.end_ = line_start_;
     f.reset();
     sink_.SetStatusText("Загружено " + std::to_string(state_.LoadedCount) + " номеров");
     sink_.ProcessMessages();
@@ -166,8 +165,8 @@ class ListLoader {
   }
 
  private:
-  // False when a Stop ended the reading. While one chunk is packed here, a second thread reads
-  // the next one: the system's cost of filling fresh memory is about what packing it costs us.
+  // False when a Stop ended the reading. While one chunk is indexed here, a second thread reads
+  // the next one.
   bool ReadLines(std::FILE* f, const std::filesystem::path& file) {
     BigBuffer& text = list_.text_;
     std::size_t filled = 0;
@@ -188,15 +187,18 @@ class ListLoader {
       }
       filled += got;
       if (!at_end) next = ReadChunk(f, file, filled);
-      if (!PackPausing(filled)) return false;
+      if (!IndexPausing(filled)) return false;
     }
     // A last line without a line end is read like the others.
-    return FinishLine(write_);
+    if (!EndLine(filled, false)) return false;
+    if (any_entry_) AddTail(filled);
+    list_.end_ = filled;
+    return true;
   }
 
   // Reads the chunk that follows the first `filled` bytes, on a thread of its own where that pays
   // and the system gives one, and otherwise here when it is asked for. The buffer only grows here,
-  // while no read is under way, so the chunk being packed never moves.
+  // while no read is under way, so the chunk being indexed never moves.
   std::future<std::size_t> ReadChunk(std::FILE* f, const std::filesystem::path& file,
                                      std::size_t filled) {
     BigBuffer& text = list_.text_;
@@ -221,20 +223,20 @@ class ListLoader {
   }
 
   // Waits for a read; one that takes long (a slow disk, a pipe waiting for its writer) gives the
-  // window its messages every kWaitStep, and a Stop seen then ends the loading. False on a Stop.
+  // window its messages every kPauseStep, and a Stop seen then ends the loading. False on a Stop.
   bool AwaitRead(const std::future<std::size_t>& next) {
-    while (next.wait_for(kWaitStep) == std::future_status::timeout) {
+    while (next.wait_for(kPauseStep) == std::future_status::timeout) {
       sink_.ProcessMessages();
       if (!state_.Running) return false;
     }
     return true;
   }
 
-  // Packs the raw bytes up to `filled`, pausing wherever kPauseBytes of them went by without a
+  // Indexes the raw bytes up to `filled`, pausing wherever kPauseBytes of them went by without a
   // progress point. False when a Stop is seen.
-  bool PackPausing(std::size_t filled) {
+  bool IndexPausing(std::size_t filled) {
     while (read_ < filled) {
-      if (!PackLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
+      if (!IndexLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();
@@ -244,74 +246,111 @@ class ListLoader {
     return true;
   }
 
-  // Packs the raw bytes up to `limit` toward the front, dropping every CR and ending a line at
-  // each LF. Sixteen bytes at a time while none of them is special: most of a list is digits.
-  bool PackLines(std::size_t limit) {
-    char* const text = list_.text_.data();
-    std::size_t read = read_;
-    std::size_t write = write_;
-    while (read < limit) {
+  // Finds the LFs and CRs of the raw bytes up to `limit`, ending a line at each LF. Sixteen bytes
+  // at a time: most of a list is neither.
+  bool IndexLines(std::size_t limit) {
+    const char* const text = list_.text_.data();
+    std::size_t at = read_;
 #if defined(__SSE2__)
-      if (limit - read >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + read));
-        const __m128i special =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
-                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))),
-                         _mm_cmpeq_epi8(block, _mm_set1_epi8(';')));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-        // A whole-block store is safe once it cannot reach bytes not yet read.
-        const bool clear_ahead = mask == 0 || read - write >= 16;
-        const std::size_t plain = mask == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(mask));
-        if (clear_ahead) {
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(text + write), block);
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; limit - at >= 16; at += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+      // A CR right before an LF of the block is that line's end, and EndLine sees it there.
+      const auto crs =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr))) & ~(lfs >> 1);
+      auto ends = lfs | crs;
+      for (; ends != 0; ends &= ends - 1) {
+        const auto bit = static_cast<unsigned>(__builtin_ctz(ends));
+        if ((crs >> bit & 1) != 0) {
+          SeeCr(at + bit);
         } else {
-          std::memmove(text + write, text + read, plain);
+          read_ = at + bit + 1;
+          if (!EndLine(at + bit, true)) return false;
         }
-        read += plain;
-        write += plain;
-        if (mask == 0) continue;
       }
+    }
 #endif
-      const char c = text[read++];
-      if (c == '\n') {
-        read_ = read;
-        if (!FinishLine(write)) return false;
-        write = write_;
-      } else if (c != '\r') {
-        if (c == ';' && semicolon_ == kNone) semicolon_ = write;
-        text[write++] = c;
+    for (; at < limit; ++at) {
+      if (text[at] == '\r') {
+        SeeCr(at);
+      } else if (text[at] == '\n') {
+        read_ = at + 1;
+        if (!EndLine(at, true)) return false;
       }
     }
-    read_ = read;
-    write_ = write;
+    read_ = limit;
     return true;
   }
 
-  // The current line ends at `end`: it is appended when accepted and dropped otherwise. False
-  // when a Stop is seen.
-  bool FinishLine(std::size_t end) {
-    const std::size_t number_end = semicolon_ == kNone ? end : semicolon_;
-    semicolon_ = kNone;
-    write_ = line_start_;
-    if (number_end - line_start_ < kMinNumberLength) return true;
+  void SeeCr(std::size_t at) {
+    last_cr_ = at;
+    ++crs_;
+  }
+
+  // The current line ends at `end`, at its LF (`at_lf`) or at the end of the text: it is added
+  // when accepted and left in place otherwise. False when a Stop is seen.
+  bool EndLine(std::size_t end, bool at_lf) {
+    const std::size_t start = line_start_;
+    const char* const text = list_.text_.data();
+    line_start_ = at_lf ? end + 1 : end;
+    if (crs_ == 0) {
+      if (at_lf && end > start && text[end - 1] == '\r') --end;
+    } else {
+      end = crs_ == 1 && at_lf && last_cr_ + 1 == end ? end - 1 : DropCrs(start, end);
+      crs_ = 0;
+    }
+    // A line is loaded when its part before the first ";" has at least kMinNumberLength bytes.
+    if (end - start < kMinNumberLength ||
+        std::any_of(text + start, text + start + kMinNumberLength, [](char c) { return c == ';'; }))
+      return true;
     if (!state_.Running) return false;
-    if (state_.LoadedCount == kMaxEntries) {
-      throw FileError("Cannot load more than 4294967295 lines of", *file_,
-                      std::make_error_code(std::errc::value_too_large));
-    }
-    list_.starts_.push_back(line_start_);
-    line_start_ = write_ = end;
+    if (state_.LoadedCount == kMaxEntries) TooManyLines();
+    if (any_entry_) AddTail(start);
+    list_.starts_.push_back(start);
+    any_entry_ = true;
+    entry_end_ = end;
     ++state_.LoadedCount;
-    if (--until_pause_ == 0) {
-      until_pause_ = interval_;
-      quiet_from_ = read_;
-      sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
-      sink_.ProcessMessages();
-    }
+    if (--until_pause_ == 0) ProgressPoint();
     return true;
   }
 
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  void ProgressPoint() {
+    until_pause_ = interval_;
+    quiet_from_ = read_;
+    sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
+    sink_.ProcessMessages();
+  }
+
+  [[noreturn]] void TooManyLines() const {
+    throw FileError("Cannot load more than 4294967295 lines of", *file_,
+                    std::make_error_code(std::errc::value_too_large));
+  }
+
+  // Takes every CR out of the line's bytes from `start` to `end`, moving the rest toward the front;
+  // gives the line's new end.
+  std::size_t DropCrs(std::size_t start, std::size_t end) {
+    char* const text = list_.text_.data();
+    const auto first = static_cast<const char*>(std::memchr(text + start, '\r', end - start));
+    if (first == nullptr) return end;
+    std::size_t to = static_cast<std::size_t>(first - text);
+    for (std::size_t from = to + 1; from < end; ++from) {
+      if (text[from] != '\r') text[to++] = text[from];
+    }
+    return to;
+  }
+
+  // The last entry added is followed by what lies up to `next`; two such bytes are made CR LF, so
+  // that the entry and those bytes are what a result file holds for it.
+  void AddTail(std::size_t next) {
+    const std::size_t tail = next - entry_end_;
+    if (tail == 2) {
+      list_.text_.data()[entry_end_] = '\r';
+      list_.text_.data()[entry_end_ + 1] = '\n';
+    }
+    list_.tails_.push_back(tail);
+  }
 
   RunState& state_;
   NumberList& list_;
@@ -322,11 +361,13 @@ class ListLoader {
   // The file's size when known (a regular file), else as good as endless.
   std::uintmax_t size_hint_ = static_cast<std::uintmax_t>(-1);
   std::atomic<bool> give_up_reading_{false};
-  std::size_t read_ = 0;           // raw bytes consumed
-  std::size_t quiet_from_ = 0;     // raw bytes consumed at the last progress point or pause
-  std::size_t write_ = 0;          // packed bytes, the current line's so far included
-  std::size_t line_start_ = 0;     // where the current line starts in the packed text
-  std::size_t semicolon_ = kNone;  // packed position of its first ";"
+  std::size_t read_ = 0;        // raw bytes indexed
+  std::size_t quiet_from_ = 0;  // raw bytes indexed at the last progress point or pause
+  std::size_t line_start_ = 0;  // where the current line starts
+  std::size_t last_cr_ = 0;     // the last CR seen in it, when it holds any
+  std::size_t crs_ = 0;         // the CRs in it so far
+  std::size_t entry_end_ = 0;   // where the last entry added ends
+  bool any_entry_ = false;
 };
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,

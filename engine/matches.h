@@ -9,14 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "big_buffer.h"
 #include "number_list.h"
 
 namespace orbisk {
 
 // The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
-// is then every scanned entry without its bit, in list order. The pair search puts bare numbers
-// here, three entries per pair: the first number, the second and an empty entry. Generator mode
-// puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
+// is then every scanned entry without its bit, in list order. The pair search puts pairs of list
+// entries here, each shown as three entries: the first number, the second and an empty one.
+// Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
@@ -41,9 +42,20 @@ class Matches {
   // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
   std::span<const std::uint64_t> Bits() const { return good_bits_; }
 
-  void AddPair(std::uint32_t first, std::uint32_t second) {
-    pairs_.emplace_back(first, second);
-    entries_ += 3;
+  // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
+  struct PairRun {
+    std::uint64_t offset;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  // Holds a pair result of `pairs` pairs: the pairs of each run in turn. Runs of first entries
+  // whose numbers repeat point into the same stretch of `entries`, so a result of tens of
+  // millions of pairs takes a few bytes a list entry.
+  void SetPairs(BigArray<std::uint32_t> entries, BigArray<PairRun> runs, std::size_t pairs) {
+    Clear();
+    pair_entries_ = std::move(entries);
+    pair_runs_ = std::move(runs);
+    entries_ = 3 * pairs;
   }
 
   void StartGenerated() { Clear(); }
@@ -60,7 +72,8 @@ class Matches {
 
   void Clear() {
     std::vector<std::uint64_t>().swap(good_bits_);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(pairs_);
+    pair_runs_.Release();
+    pair_entries_.Release();
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
@@ -68,10 +81,16 @@ class Matches {
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
-    if (!pairs_.empty()) {
-      for (const auto& [first, second] : pairs_) {
-        if (!visit(list.Number(first)) || !visit(list.Number(second)) || !visit(std::string_view()))
-          return;
+    if (!pair_runs_.empty()) {
+      for (std::size_t r = 0; r < pair_runs_.size(); ++r) {
+        const PairRun& run = pair_runs_[r];
+        const std::string_view first = list.Number(run.first);
+        for (std::uint64_t k = run.offset; k < run.offset + run.count; ++k) {
+          if (!visit(first) || !visit(list.Number(pair_entries_[k])) ||
+              !visit(std::string_view())) {
+            return;
+          }
+        }
       }
       return;
     }
@@ -90,7 +109,8 @@ class Matches {
 
  private:
   std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
+  BigArray<PairRun> pair_runs_;
+  BigArray<std::uint32_t> pair_entries_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };

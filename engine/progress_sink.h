@@ -21,9 +21,14 @@ namespace orbisk {
 //   RunState::Running there (StopRun), and the run sees it at its next look at the flag, so a few
 //   more calls, rows among them, may come first. Rows added since the previous call may be
 //   buffered and shown there.
-// - A Stop leaves the result files as they were when it is seen before the display stage (they
-//   are written before it), the status text as last set (by this run or an earlier one: a Stop
-//   sets none), and the rows already added.
+// - While a run waits for the disk, ProcessMessages comes every 20 ms (kPauseStep in
+//   pausing_work.h), so the window never freezes for long: during a slow read, and at the end of
+//   the search or generator stage while the result files are brought to the disk and, once they
+//   are in place, while the files they replaced are removed. The phase text and counter stay.
+// - A Stop leaves the result files as they were when it is seen before they are put in place (at
+//   the end of the search or generator stage, before the display stage), the status text as last
+//   set (by this run or an earlier one: a Stop sets none), and the rows already added. One seen
+//   once they are in place ends the display stage.
 // - An error is never passed to the sink: RunSearch returns it (RunOutcome) after freeing the
 //   options, and the front end shows its message. It leaves the result files as ResultWriters
 //   describes, the status text as last set (which may already count the matches: a window then

@@ -2,6 +2,7 @@
 #include "result_file.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "all_at_once.h"
@@ -91,6 +92,14 @@ void ResultFile::AppendOutOfLine(std::string_view entry) {
   buffer_[used_++] = '\n';
 }
 
+// Lines that do not fit in what is left of the buffer: a buffer's worth or more goes out as it is.
+void ResultFile::AppendLinesOutOfLine(std::string_view lines) {
+  Flush();
+  if (lines.size() >= kBufferSize) return WriteOut(lines.data(), lines.size());
+  std::memcpy(buffer_.get(), lines.data(), lines.size());
+  used_ = lines.size();
+}
+
 void ResultFile::StartCompleting() {
   Flush();
   temporary_->StartSync();
@@ -120,8 +129,8 @@ void ResultFile::Fail(std::string_view what_failed, std::error_code reason) cons
   throw FileError(what_failed, path_, reason);
 }
 
-void PutInPlace(std::span<ResultFile* const> files) {
-  if (files.empty()) return;
+ReplacedFiles PutInPlace(std::span<ResultFile* const> files) {
+  if (files.empty()) return {};
   FolderLock lock(FolderOf(files.front()->path_));
   // A file made read-only, or a folder put in a file's place, while the run went on: every such
   // refusal is known before anything moves, even where nothing could be taken back.
@@ -138,9 +147,9 @@ void PutInPlace(std::span<ResultFile* const> files) {
       std::error_code ignored;
       placing.existed =
           std::filesystem::exists(std::filesystem::symlink_status(placing.target, ignored));
-      // The last file's failure leaves nothing to take back.
-      if (placing.existed && file != files.back())
-        placing.kept = KeepUnderSecondName(placing.target);
+      // Kept for the last file too: freeing a large file's data takes as long as writing it, and
+      // that waits until the set is in place.
+      if (placing.existed) placing.kept = KeepUnderSecondName(placing.target);
       if (const auto ec = file->temporary_->MoveOver(placing.target))
         file->Fail("Cannot create file", ec);
       placing.moved = true;
@@ -154,14 +163,33 @@ void PutInPlace(std::span<ResultFile* const> files) {
     throw;
   }
   lock.SyncEntries();
-  std::vector<std::filesystem::path> kept;
+  ReplacedFiles replaced;
   for (const Placing& placing : placed) {
-    if (!placing.kept.empty()) kept.push_back(placing.kept);
+    if (!placing.kept.empty()) replaced.files_.push_back(placing.kept);
   }
-  CallAllAtOnce(kept.size(), [&kept](std::size_t k) {
+  return replaced;
+}
+
+ReplacedFiles::ReplacedFiles(ReplacedFiles&& other) noexcept : files_(std::move(other.files_)) {
+  other.files_.clear();
+}
+
+ReplacedFiles::~ReplacedFiles() {
+  Remove();
+}
+
+void ReplacedFiles::Remove() noexcept {
+  const auto remove = [this](std::size_t k) {
     std::error_code ignored;
-    std::filesystem::remove(kept[k], ignored);
-  });
+    std::filesystem::remove(files_[k], ignored);
+  };
+  try {
+    CallAllAtOnce(files_.size(), remove);
+  } catch (const std::bad_alloc&) {
+    // No memory to keep the threads in: one after the other.
+    for (std::size_t k = 0; k < files_.size(); ++k) remove(k);
+  }
+  files_.clear();
 }
 
 }  // namespace orbisk

@@ -8,11 +8,14 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "folder_lock.h"
 #include "temporary_file.h"
 
 namespace orbisk {
+
+class ReplacedFiles;
 
 // Collects entries, each followed by CR LF, in a temporary file beside `path`, and puts it in
 // place of `path` on Commit (or, with others of the same folder, through PutInPlace). Until then
@@ -40,6 +43,12 @@ class ResultFile {
     end[entry.size() + 1] = '\n';
     used_ += entry.size() + 2;
   }
+  // Adds bytes that already hold whole entries, each followed by CR LF.
+  void AppendLines(std::string_view lines) {
+    if (used_ + lines.size() > kBufferSize) return AppendLinesOutOfLine(lines);
+    std::memcpy(buffer_.get() + used_, lines.data(), lines.size());
+    used_ += lines.size();
+  }
   // Writes out what is still buffered and asks the disk to start on the file. Call it on every
   // file of a set before Complete on any: the syncs then overlap instead of waiting in turn.
   void StartCompleting();
@@ -50,12 +59,13 @@ class ResultFile {
   void Commit();
 
  private:
-  friend void PutInPlace(std::span<ResultFile* const> files);
+  friend ReplacedFiles PutInPlace(std::span<ResultFile* const> files);
 
   static constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 
   void MakeTemporary();
   void AppendOutOfLine(std::string_view entry);
+  void AppendLinesOutOfLine(std::string_view lines);
   void Flush();
   void WriteOut(const char* bytes, std::size_t size);
   [[noreturn]] void Fail(std::string_view what_failed, std::error_code reason) const;
@@ -66,13 +76,33 @@ class ResultFile {
   std::size_t used_ = 0;
 };
 
+// The previous files a set of result files replaced, under second names until removed: the system
+// frees a file's data when its last name goes, which for a large file takes a good part of the time
+// it took to write, so that comes once the new files are in place. Removed when destroyed at the
+// latest.
+class ReplacedFiles {
+ public:
+  ReplacedFiles() = default;
+  ReplacedFiles(ReplacedFiles&& other) noexcept;
+  ReplacedFiles& operator=(ReplacedFiles&&) = delete;
+  ~ReplacedFiles();
+
+  bool empty() const { return files_.empty(); }
+  void Remove() noexcept;
+
+ private:
+  friend ReplacedFiles PutInPlace(std::span<ResultFile* const> files);
+
+  std::vector<std::filesystem::path> files_;
+};
+
 // Puts completed files of one folder in place, one right after the other, under the folder's
 // FolderLock: no other run puts its files there in between, so a set of files is always one run's.
 // Either every file replaced its previous one, or FileError is thrown and every previous file is
 // as it was: the failure of a later file takes back the earlier ones.
-void PutInPlace(std::span<ResultFile* const> files);
-inline void PutInPlace(std::initializer_list<ResultFile*> files) {
-  PutInPlace(std::span(files.begin(), files.size()));
+ReplacedFiles PutInPlace(std::span<ResultFile* const> files);
+inline ReplacedFiles PutInPlace(std::initializer_list<ResultFile*> files) {
+  return PutInPlace(std::span(files.begin(), files.size()));
 }
 
 }  // namespace orbisk

@@ -7,6 +7,7 @@
 #include <system_error>
 #include "all_at_once.h"
 #include "folder_lock.h"
+#include "pausing_work.h"
 #include "temporary_file.h"
 
 namespace orbisk {
@@ -78,7 +79,7 @@ void ResultWriters::Leave(std::size_t output) {
   files_[output].left = true;
 }
 
-void ResultWriters::Finish(std::size_t scanned) {
+void ResultWriters::Complete(std::size_t scanned) {
   {
     std::lock_guard lock(mutex_);
     published_ = scanned;
@@ -102,13 +103,26 @@ void ResultWriters::Finish(std::size_t scanned) {
   };
   for (std::size_t k = 0; k < files_.size(); ++k) step(k, &ResultFile::StartCompleting);
   CallAllAtOnce(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
+  for (File& file : files_) {
+    if (!file.left && file.error) std::rethrow_exception(file.error);
+  }
+}
+
+ReplacedFiles ResultWriters::PutInPlace() {
   std::vector<ResultFile*> placed;
   for (File& file : files_) {
-    if (file.left) continue;
-    if (file.error) std::rethrow_exception(file.error);
-    placed.push_back(file.file.get());
+    if (!file.left) placed.push_back(file.file.get());
   }
-  PutInPlace(placed);
+  return orbisk::PutInPlace(placed);
+}
+
+bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
+                      ProgressSink& sink) {
+  DoWithPauses(sink, [&] { writers.Complete(scanned); });
+  if (!state.Running) return false;
+  ReplacedFiles replaced = writers.PutInPlace();
+  if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
+  return true;
 }
 
 // The file with the fewest entries written of those a writer may take (none is at it, it has not
@@ -146,8 +160,7 @@ void ResultWriters::Follow() {
     const std::size_t until = published_;
     lock.unlock();
     try {
-      ForEachEntry(file->output.bits, from, until, file->output.holding,
-                   [&](std::size_t i) { file->file->Append(list_.Entry(i)); });
+      WriteEntries(*file->file, file->output, from, until);
     } catch (...) {
       file->error = std::current_exception();
     }
@@ -156,6 +169,26 @@ void ResultWriters::Follow() {
     file->busy = false;
     changed_.notify_all();
   }
+}
+
+// Entries that lie back to back in the list's buffer, each followed by CR LF, go out as one run of
+// bytes: in a file with CR LF line ends, most of a file that takes most of the list.
+void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::size_t from,
+                                 std::size_t until) const {
+  const char* run = nullptr;
+  std::size_t run_size = 0;
+  ForEachEntry(output.bits, from, until, output.holding, [&](std::size_t i) {
+    const std::string_view line = list_.LineWithCrLf(i);
+    if (!line.empty() && line.data() == run + run_size) {
+      run_size += line.size();
+      return;
+    }
+    if (run_size != 0) file.AppendLines({run, run_size});
+    run = line.data();
+    run_size = line.size();
+    if (line.empty()) file.Append(list_.Entry(i));
+  });
+  if (run_size != 0) file.AppendLines({run, run_size});
 }
 
 void ResultWriters::StopFollowing() {

@@ -14,6 +14,7 @@
 
 #include "matches.h"
 #include "number_list.h"
+#include "progress_sink.h"
 #include "result_file.h"
 #include "run_state.h"
 
@@ -21,11 +22,11 @@ namespace orbisk {
 
 // A set of result files of one folder, each collecting the entries of one verdict bitmap, written
 // by two threads that follow the scan as far as it has published its verdicts, each taking the
-// file that is furthest behind. Finish completes every file and only then puts them in place
-// together (PutInPlace), so the set is always one run's; it reports the first failure in the order
-// of the files, and any failure leaves every previous file as it was. A scan that ends without
-// Finish, by Stop or by an error, replaces no file. Where the system gives no thread, what is
-// left to write is written at Finish instead.
+// file that is furthest behind. Complete completes every file, and only then PutInPlace puts them
+// in place together, so the set is always one run's; Complete reports the first failure in the
+// order of the files, and any failure leaves every previous file as it was. A scan that ends
+// without PutInPlace, by Stop or by an error, replaces no file. Where the system gives no thread,
+// what is left to write is written at Complete instead.
 class ResultWriters {
  public:
   // Verdicts are published in steps of whole words of the bitmaps, which the scan then no longer
@@ -51,10 +52,12 @@ class ResultWriters {
   // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
   void Publish(std::size_t scanned);
   // The file of `outputs[output]` is not to be put in place: its scan was cut short by an error.
-  // Its previous file stays, and its failures are not reported. Call before Finish.
+  // Its previous file stays, and its failures are not reported. Call before Complete.
   void Leave(std::size_t output);
-  // The scan has judged its `scanned` entries: the files are completed and put in place.
-  void Finish(std::size_t scanned);
+  // The scan has judged its `scanned` entries: the files are written out and brought to the disk.
+  void Complete(std::size_t scanned);
+  // Puts the completed files in place (see orbisk::PutInPlace).
+  ReplacedFiles PutInPlace();
 
  private:
   struct File {
@@ -67,6 +70,8 @@ class ResultWriters {
   };
 
   void Follow();
+  void WriteEntries(ResultFile& file, const Output& output, std::size_t from,
+                    std::size_t until) const;
   File* Behind();
   bool AllWritten() const;
   void StopFollowing();
@@ -82,5 +87,11 @@ class ResultWriters {
   bool finished_ = false;
   bool cancelled_ = false;
 };
+
+// The end of a scan's `scanned` entries: completes the files of `writers` and, unless a Stop was
+// seen meanwhile, puts them in place and removes the files they replaced, giving the sink its
+// pauses (DoWithPauses) while it waits for the disk. False on a Stop: nothing was put in place.
+bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
+                      ProgressSink& sink);
 
 }  // namespace orbisk

@@ -11,7 +11,8 @@ namespace orbisk {
 
 // Applies `test` to the number part of each loaded entry in list order, sorting the entries into
 // GoodList and BadList, then sets the status text and writes both result files. False when a Stop
-// ended the scan (nothing written). Whatever `test` throws leaves the scan at that entry.
+// ended the scan or came while the files were finished (nothing written). Whatever `test` throws
+// leaves the scan at that entry.
 template <class Test>
 bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
@@ -34,8 +35,7 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
       writers.Publish(static_cast<std::size_t>(i + 1));
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
-  writers.Finish(static_cast<std::size_t>(entries));
-  return true;
+  return FinishWithPauses(writers, static_cast<std::size_t>(entries), state, sink);
 }
 
 }  // namespace orbisk

@@ -7,7 +7,8 @@
 #            (desktop-file-validate, appstreamcli, man and groff, dpkg-shlibdeps): `make test`
 #   package  dpkg-shlibdeps and file, which CPack's .deb needs: `make package`
 #   fuzz     clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
-#   bench    GNU time, and eatmydata (fsync made to do nothing), for the whole-run benchmarks
+#   bench    GNU time, eatmydata (fsync made to do nothing) and valgrind (callgrind), for the
+#            whole-run benchmarks
 #   format   clang-format, for `make format` and `make check-format`
 #   windows  CMake, Ninja, the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest
 #            sources, 64-bit Wine, Xvfb (the Win32 window's tests draw on a private display) and
@@ -34,7 +35,7 @@ for group in "${@:-build}"; do
     fuzz)
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
-      packages+=(time eatmydata) ;;
+      packages+=(time eatmydata valgrind) ;;
     format)
       packages+=(clang-format) ;;
     windows)

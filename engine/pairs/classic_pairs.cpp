@@ -8,22 +8,62 @@
 #include "flat_array.h"
 #include "hash_sort.h"
 #include "number_hash.h"
+#include "sorted_walk.h"
 
 namespace orbisk {
 namespace {
 
-// Two numbers that differ only at one position are equal once it is blanked in both. Positions
-// are counted from the end, so that blanking position p takes the same term, byte weight ×
-// base^p, out of the hash of a number of any length; as every byte weighs at least 1, blanked
-// numbers of different lengths still differ as polynomials. Pass p keys every number longer
-// than p by its hash with position p blanked and sorts the keys, so that numbers sharing a key
-// stand together; after the pass the numbers of length p + 1 are done. A key costs O(1).
-bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint32_t>& ids,
-                            SearchPauses& pauses, DistinctPairs& pairs) {
+// Groups of long numbers this small are compared number by number.
+constexpr std::size_t kCompareAllAtMost = 8;
+
+// What pass p keys a number by needs of it: its digits, and where the other bytes are.
+struct Shape {
+  std::uint64_t digits;  // nibble k: the digit k places from the end, 0xF for another byte
+  std::uint32_t others;  // how many bytes are not digits, up to 2
+  std::uint32_t other;   // where the one such byte stands, counted from the end
+};
+
+// The longest number keyed by its own digits: 14 nibbles, the length and a mark fill 64 bits.
+constexpr std::size_t kDigitsKeyed = 14;
+
+Shape ShapeOf(std::string_view number) {
+  Shape shape{0, 0, 0};
+  if (number.size() > kDigitsKeyed) return {0, 2, 0};
+  for (std::size_t k = 0; k < number.size(); ++k) {
+    const auto digit = static_cast<unsigned char>(number[number.size() - 1 - k] - '0');
+    if (digit > 9) {
+      shape.others += shape.others < 2;
+      shape.other = static_cast<std::uint32_t>(k);
+    }
+    shape.digits |= std::uint64_t{digit > 9 ? 0xFu : digit} << (4 * k);
+  }
+  return shape;
+}
+
+// Two numbers that differ only at one position are equal once it is blanked in both. Pass p
+// blanks the position p places from the end in every number longer than p and sorts the numbers
+// by what is left, so that numbers equal but for that position stand together; after the pass
+// the numbers of length p + 1 are done.
+//
+// A number that is digits but for position p, and at most kDigitsKeyed long, is keyed by those
+// digits themselves, the blank as 0xF, with its length and a top bit no other key has: numbers
+// sharing such a key pair without a test. Any other number is keyed by its hash with position p
+// blanked: the same term, byte weight × base^p, comes out of the hash of a number of any length,
+// and as every byte weighs at least 1, blanked numbers of different lengths still differ as
+// polynomials; numbers sharing a hash key are tested. Both kinds are multiplied by one odd
+// number, which keeps them apart and spreads digit keys over the sort's buckets.
+bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& hash,
+                            FlatArray<std::uint32_t>& ids, SearchPauses& pauses,
+                            DistinctPairs& pairs) {
   struct Keyed {
-    std::uint64_t hash;
+    std::uint64_t hash;  // the key times `spread`
     std::uint32_t id;
+    std::uint32_t exact;  // 1 for a key of digits
   };
+  FlatArray<Shape> shapes(numbers.size());
+  for (const std::uint32_t id : ids) shapes[id] = ShapeOf(numbers[id].number);
+  if (!pauses.Advance(ids.size())) return false;
+  const std::uint64_t spread = hash.Base() << 3 | 1;
   FlatArray<Keyed> keyed;
   FlatArray<Keyed> scratch;
   std::array<std::uint64_t, 256> terms;  // what each byte adds at position p
@@ -32,23 +72,34 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint3
     for (std::size_t c = 0; c < terms.size(); ++c) {
       terms[c] = HashMul(ByteWeight(static_cast<char>(c)), weight);
     }
+    // Numbers keyed by their digits are at most kDigitsKeyed long, so p is below it for them.
+    const std::uint64_t blank = p < kDigitsKeyed ? std::uint64_t{0xF} << (4 * p) : 0;
     keyed.resize(ids.size());
     std::size_t longer = 0;  // the numbers that take part in the next pass too
     for (std::size_t t = 0; t < ids.size(); ++t) {
-      const DistinctNumber& n = numbers[ids[t]];
-      const auto byte = static_cast<unsigned char>(n.number[n.number.size() - 1 - p]);
-      keyed[t] = {HashSub(n.hash, terms[byte]), ids[t]};
-      if (n.number.size() > p + 1) ids[longer++] = ids[t];
+      const std::uint32_t id = ids[t];
+      const DistinctNumber& n = numbers[id];
+      const Shape shape = shapes[id];
+      if (shape.others == 0 || (shape.others == 1 && shape.other == p)) {
+        const std::uint64_t key =
+            (shape.digits | blank) | std::uint64_t{n.number.size()} << 56 | std::uint64_t{1} << 63;
+        keyed[t] = {key * spread, id, 1};
+      } else {
+        const auto byte = static_cast<unsigned char>(n.number[n.number.size() - 1 - p]);
+        keyed[t] = {HashSub(n.hash, terms[byte]) * spread, id, 0};
+      }
+      if (n.number.size() > p + 1) ids[longer++] = id;
       if (!pauses.Advance()) return false;
     }
     ids.resize(longer);
-    SortByHash(keyed, scratch, [](const Keyed& a, const Keyed& b) { return a.hash < b.hash; });
+    SortByHash<64>(keyed, scratch, [](const Keyed& a, const Keyed& b) { return a.hash < b.hash; });
     for (auto run = keyed.begin(); run != keyed.end();) {
       auto run_end = run + 1;
       while (run_end != keyed.end() && run_end->hash == run->hash) ++run_end;
-      for (auto a = run; a != run_end; ++a) {
+      // Most keys stand alone: their numbers are not even looked at.
+      for (auto a = run; run_end - run > 1 && a != run_end; ++a) {
         for (auto b = a + 1; b != run_end; ++b) {
-          if (IsClassicPair(numbers[a->id].number, numbers[b->id].number)) {
+          if (a->exact != 0 || IsClassicPair(numbers[a->id].number, numbers[b->id].number)) {
             pairs.push_back({a->id, b->id});
           }
           if (!pauses.Advance()) return false;
@@ -56,17 +107,19 @@ bool PairByBlankedPositions(const DistinctNumbers& numbers, FlatArray<std::uint3
       }
       run = run_end;
     }
-    weight = HashMul(weight, kHashBase);
+    weight = HashMul(weight, hash.Base());
   }
   return true;
 }
 
 }  // namespace
 
-bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
+bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                      DistinctPairs& pairs) {
   // Only numbers of one length can pair. Each number meets either the other numbers of its
-  // length one by one or its own positions one by one, whichever are fewer: a few long numbers
-  // cost a few comparisons, and many short ones one sort per position.
+  // length or its own positions one by one, whichever are fewer: many short numbers cost one
+  // sort per position, a few long ones a few comparisons, and more long ones a walk of their
+  // sorted order, which stays fast however alike they are.
   std::unordered_map<std::size_t, std::size_t> per_length;
   for (std::size_t id = 0; id < numbers.size(); ++id) ++per_length[numbers[id].number.size()];
   std::unordered_map<std::size_t, std::vector<std::uint32_t>> compared;
@@ -82,10 +135,14 @@ bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Dist
     }
   }
   if (!pauses.Advance(numbers.size())) return false;
-  for (const auto& [length, ids] : compared) {
-    if (!TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)) return false;
+  for (auto& [length, ids] : compared) {
+    const bool searched =
+        ids.size() <= kCompareAllAtMost
+            ? TestEveryTwo(numbers, ids, IsClassicPair, pauses, pairs)
+            : FindPairsBySortedWalk(numbers, hash, ids, length, Difference::kThere, pauses, pairs);
+    if (!searched) return false;
   }
-  return PairByBlankedPositions(numbers, keyed, pauses, pairs);
+  return PairByBlankedPositions(numbers, hash, keyed, pauses, pairs);
 }
 
 }  // namespace orbisk

@@ -7,6 +7,7 @@ namespace orbisk {
 
 // Finds the distinct numbers that differ in exactly one position (identical entries are paired
 // by the caller). False on Stop.
-bool FindClassicPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs);
+bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                      DistinctPairs& pairs);
 
 }  // namespace orbisk

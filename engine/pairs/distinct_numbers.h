@@ -1,11 +1,11 @@
-// The distinct numbers of a loaded list, each with the list indexes that hold it.
+// The distinct numbers of a loaded list, and which of them each list entry holds.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "flat_array.h"
+#include "number_hash.h"
 #include "number_list.h"
 #include "search_pauses.h"
 
@@ -13,9 +13,9 @@ namespace orbisk {
 
 struct DistinctNumber {
   std::string_view number;  // the bytes, as the first entry holding it has them
-  std::uint64_t hash;       // HashBytes(number)
-  std::uint32_t first;      // where its holders start in DistinctNumbers' holders
+  std::uint64_t hash;       // its NumberHash::Bytes
   std::uint32_t count;      // how many list entries hold it
+  std::uint32_t first;      // the first of them
 };
 
 // Pair rules compare bytes, so entries with equal numbers pair alike with everything else: the
@@ -23,21 +23,21 @@ struct DistinctNumber {
 class DistinctNumbers {
  public:
   // Groups the first `count` numbers of `list` by their bytes, in the order of their first
-  // appearance, so that walking them in order walks the list's memory in order. False on Stop.
-  bool Collect(const NumberList& list, std::size_t count, SearchPauses& pauses);
+  // appearance, so that walking them in order walks the list's memory in order, and numbers
+  // compare as their first entries do. False on Stop.
+  bool Collect(const NumberList& list, std::size_t count, const NumberHash& hash,
+               SearchPauses& pauses);
 
   std::size_t size() const { return numbers_.size(); }
   const DistinctNumber& operator[](std::size_t id) const { return numbers_[id]; }
-  // The list indexes that hold number `id`, ascending.
-  std::span<const std::uint32_t> HoldersOf(std::size_t id) const {
-    return {holders_.begin() + numbers_[id].first, numbers_[id].count};
-  }
+  // The id of the number that list entry `entry` holds.
+  std::uint32_t NumberOf(std::size_t entry) const { return number_of_[entry]; }
   // How many list entries there are in all.
-  std::size_t EntryCount() const { return holders_.size(); }
+  std::size_t EntryCount() const { return number_of_.size(); }
 
  private:
   FlatArray<DistinctNumber> numbers_;
-  FlatArray<std::uint32_t> holders_;
+  FlatArray<std::uint32_t> number_of_;
 };
 
 }  // namespace orbisk

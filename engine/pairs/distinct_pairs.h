@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "distinct_numbers.h"
+#include "number_hash.h"
 #include "pair_rules.h"
 #include "search_pauses.h"
 
@@ -20,8 +21,8 @@ using DistinctPairs = std::vector<DistinctPair>;
 
 // Finds the pairs of distinct numbers that one rule joins, each verified with the rule itself so
 // that keys sharing a hash by chance add nothing; a pair may come more than once. False on Stop.
-using DistinctPairFinder = bool (*)(const DistinctNumbers& numbers, SearchPauses& pauses,
-                                    DistinctPairs& pairs);
+using DistinctPairFinder = bool (*)(const DistinctNumbers& numbers, const NumberHash& hash,
+                                    SearchPauses& pauses, DistinctPairs& pairs);
 
 // Tests every two of the numbers `ids` with `rule`, adding those it joins. False on Stop.
 bool TestEveryTwo(const DistinctNumbers& numbers, std::span<const std::uint32_t> ids, PairRule rule,

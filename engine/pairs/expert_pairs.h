@@ -6,6 +6,7 @@
 namespace orbisk {
 
 // Finds the distinct numbers that are one swap apart. False on Stop.
-bool FindExpertPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs);
+bool FindExpertPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                     DistinctPairs& pairs);
 
 }  // namespace orbisk

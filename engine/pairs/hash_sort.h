@@ -12,12 +12,13 @@
 
 namespace orbisk {
 
-// Sorts `items` by `less`, whose first criterion must be the member `hash`, a value below
-// kHashModulus spread evenly over that range. The top bits of the hash place each item in a
-// bucket of about 16 items, which std::sort then orders alone: two passes over the items instead
-// of log2(n), each bucket sorted in cache, and bucket counters that stay in cache too. The items
-// end in `items`; `scratch` is left with as many items in no useful order. At most 2^32 items.
-template <class T, class Less>
+// Sorts `items` by `less`, whose first criterion must be the member `hash`, a value spread evenly
+// over [0, 2^kBits), by default the range of the polynomial hashes. The top bits of the hash place
+// each item in a bucket of about 16 items, which std::sort then orders alone: two passes over the
+// items instead of log2(n), each bucket sorted in cache, and bucket counters that stay in cache
+// too. The items end in `items`; `scratch` is left with as many items in no useful order. At most
+// 2^32 items.
+template <int kBits = std::bit_width(kHashModulus), class T, class Less>
 void SortByHash(FlatArray<T>& items, FlatArray<T>& scratch, Less less) {
   const std::size_t count = items.size();
   if (count < 256) {
@@ -25,7 +26,7 @@ void SortByHash(FlatArray<T>& items, FlatArray<T>& scratch, Less less) {
     return;
   }
   const int bits = std::min(static_cast<int>(std::bit_width(count)) - 4, 20);
-  const int shift = static_cast<int>(std::bit_width(kHashModulus)) - bits;
+  const int shift = kBits - bits;
   std::vector<std::uint32_t> ends((std::size_t{1} << bits) + 1, 0);
   for (const T& item : items) ++ends[(item.hash >> shift) + 1];
   for (std::size_t b = 1; b < ends.size(); ++b) ends[b] += ends[b - 1];

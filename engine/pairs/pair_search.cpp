@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "category_table.h"
 #include "classic_pairs.h"
@@ -41,21 +42,22 @@ static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
 // Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
 // index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
 bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
-               PairTable& table) {
+               const NumberHash& hash, DistinctNumbers& numbers, PairTable& table) {
   SearchPauses pauses(state, sink);
-  DistinctNumbers numbers;
-  if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), pauses)) {
+  if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), hash, pauses)) {
     return false;
   }
   DistinctPairs pairs;
-  if (!IndexOf(variant.name)->find(numbers, pauses, pairs)) return false;
+  if (!IndexOf(variant.name)->find(numbers, hash, pauses, pairs)) return false;
   return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
 }
 
 // Hands the pairs out as testing every pair in list order would find them: by first index, then
 // by second. False on Stop.
-bool AddPairs(RunState& state, ProgressSink& sink, const PairTable& table) {
+bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
   const std::int64_t interval = 100 * state.SpeedFactor;
+  BigArray<Matches::PairRun> runs;
+  std::size_t pairs = 0;
   for (std::int64_t i = 0; i < state.LoadedCount; ++i) {
     if (!state.Running) return false;
     if (i % interval == 0) {
@@ -63,24 +65,32 @@ bool AddPairs(RunState& state, ProgressSink& sink, const PairTable& table) {
       sink.SetCounterText(std::to_string(state.FoundCount));
       sink.ProcessMessages();
     }
-    for (const std::uint32_t j : table.PartnersOf(static_cast<std::size_t>(i))) {
-      state.GoodList.AddPair(static_cast<std::uint32_t>(i), j);
-      ++state.FoundCount;
+    const auto [offset, count] = table.PartnersAfter(static_cast<std::size_t>(i));
+    if (count != 0) {
+      runs.push_back({offset, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(count)});
     }
+    pairs += count;
+    state.FoundCount += static_cast<std::int64_t>(count);
   }
+  state.GoodList.SetPairs(table.TakeEntries(), std::move(runs), pairs);
   return true;
 }
 
 }  // namespace
 
-bool RunPairSearch(RunState& state, ProgressSink& sink, int variant) {
+bool RunPairSearch(RunState& state, ProgressSink& sink, int variant, std::uint64_t hash_base) {
   if (const VariantRow* row = FindVariant(Category::Pairs, variant)) {
+    DistinctNumbers numbers;
     PairTable table;
-    if (!FilePairs(state, sink, *row, table)) return false;
+    if (!FilePairs(state, sink, *row, NumberHash(hash_base), numbers, table)) return false;
     if (!AddPairs(state, sink, table)) return false;
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " пар");
   return true;
+}
+
+bool RunPairSearch(RunState& state, ProgressSink& sink, int variant) {
+  return RunPairSearch(state, sink, variant, DrawHashBase());
 }
 
 }  // namespace orbisk

@@ -1,6 +1,8 @@
 // The pair search: every pair of loaded numbers that the chosen rule joins.
 #pragma once
 
+#include <cstdint>
+
 #include "progress_sink.h"
 #include "run_state.h"
 
@@ -13,7 +15,12 @@ namespace orbisk {
 // Writes no result file. The list is indexed first, with pending messages processed every
 // 100 × SpeedFactor steps of work; then, before each first index i, Running is looked at and every
 // 100 × SpeedFactor first indexes the bar shows i and the counter FoundCount. False when a Stop
-// ended the search.
+// ended the search. The index hashes numbers with a base drawn from the system's random source
+// for each search, so that no list can be built in advance to make its numbers collide.
 bool RunPairSearch(RunState& state, ProgressSink& sink, int variant);
+
+// The same with the given hash base: the pairs are the same for every base, only the time differs.
+// For benchmarks and tests.
+bool RunPairSearch(RunState& state, ProgressSink& sink, int variant, std::uint64_t hash_base);
 
 }  // namespace orbisk

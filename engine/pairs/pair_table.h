@@ -1,8 +1,10 @@
-// Every pair of list indexes the search found, filed by first index for handing out in list order.
+// Every pair of list entries the search found, handed out by first entry, then by second.
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <utility>
+
+#include "big_buffer.h"
 
 #include "distinct_numbers.h"
 #include "distinct_pairs.h"
@@ -12,26 +14,36 @@
 
 namespace orbisk {
 
+// Entries holding equal numbers pair alike, so the table keeps, per distinct number, the entries
+// it pairs with (those of its partner numbers, and its own when the rule joins a number with
+// itself), ascending: entry i's partners after i are the tail of its number's list. That costs
+// memory in proportion to the entries' partner numbers, not to the pairs, which may be hundreds
+// of times more when numbers repeat.
 class PairTable {
  public:
-  // Files every two entries whose numbers form one of `pairs`, and every two entries holding the
-  // same number when `rule` joins a number with itself. False on Stop.
+  // Files the entries of every two numbers of `pairs`, and of each number's own entries when
+  // `rule` joins a number with itself. False on Stop.
   bool Build(const DistinctNumbers& numbers, const DistinctPairs& pairs, PairRule rule,
              SearchPauses& pauses);
 
-  // The entries after `first` that pair with it: ascending, each once.
-  std::span<const std::uint32_t> PartnersOf(std::size_t first) const {
-    return {partners_.begin() + starts_[first], partners_.begin() + starts_[first + 1]};
-  }
+  // Where the entries after `first` that pair with it lie among the table's entries: ascending,
+  // each once.
+  // Entries are asked for in ascending order, each at most once: the table forgets what lies
+  // before `first`.
+  struct Stretch {
+    std::uint64_t offset;
+    std::uint64_t count;
+  };
+  Stretch PartnersAfter(std::size_t first);
+
+  // Hands the entries over, for the pair result to keep; PartnersAfter then has nothing to read.
+  BigArray<std::uint32_t> TakeEntries() { return std::move(entries_); }
 
  private:
-  // Calls file(first, second) for each pair of entries, first < second; false when it does.
-  template <class File>
-  bool ForEachEntryPair(const DistinctNumbers& numbers, const DistinctPairs& pairs, PairRule rule,
-                        File&& file) const;
-
-  FlatArray<std::uint64_t> starts_;  // entry i's partners start at partners_[starts_[i]]
-  FlatArray<std::uint32_t> partners_;
+  const DistinctNumbers* numbers_ = nullptr;
+  FlatArray<std::uint64_t> next_;  // per number: its first partner entry not yet passed
+  FlatArray<std::uint64_t> ends_;  // per number: where its partner entries end
+  BigArray<std::uint32_t> entries_;
 };
 
 }  // namespace orbisk

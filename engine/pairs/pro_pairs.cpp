@@ -31,8 +31,9 @@ std::size_t RunStart(std::string_view number, std::size_t end) {
   return start;
 }
 
-std::uint64_t KeyOf(std::uint64_t beginning_hash, std::size_t length, std::size_t start) {
-  return HashAppend(HashAppend(beginning_hash, length), start);
+std::uint64_t KeyOf(const NumberHash& hash, std::uint64_t beginning_hash, std::size_t length,
+                    std::size_t start) {
+  return hash.Append(hash.Append(beginning_hash, length), start);
 }
 
 // The pairs among the numbers of one key: any two own runs (their characters differ, or the
@@ -61,7 +62,8 @@ bool PairWithinKey(const DistinctNumbers& numbers, std::span<const RunKey> same_
 
 }  // namespace
 
-bool FindProPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs) {
+bool FindProPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                  DistinctPairs& pairs) {
   FlatArray<RunKey> keys;
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
     const std::string_view number = numbers[id].number;
@@ -69,13 +71,13 @@ bool FindProPairs(const DistinctNumbers& numbers, SearchPauses& pauses, Distinct
     const std::size_t start = length == 0 ? 0 : RunStart(number, length);
     if (length - start >= 2) {
       const std::size_t previous = start == 0 ? 0 : RunStart(number, start);
-      const std::uint64_t up_to_previous = HashBytes(number.substr(0, previous));
+      const std::uint64_t up_to_previous = hash.Bytes(number.substr(0, previous));
       const std::uint64_t up_to_start =
-          HashBytes(number.substr(previous, start - previous), up_to_previous);
-      keys.push_back({KeyOf(up_to_start, length, start), id, false,
+          hash.Bytes(number.substr(previous, start - previous), up_to_previous);
+      keys.push_back({KeyOf(hash, up_to_start, length, start), id, false,
                       static_cast<unsigned char>(number[start])});
       if (start > 0) {
-        keys.push_back({KeyOf(up_to_previous, length, previous), id, true,
+        keys.push_back({KeyOf(hash, up_to_previous, length, previous), id, true,
                         static_cast<unsigned char>(number[previous])});
       }
     }

@@ -6,6 +6,7 @@
 namespace orbisk {
 
 // Finds the distinct numbers that the Pro rule joins. False on Stop.
-bool FindProPairs(const DistinctNumbers& numbers, SearchPauses& pauses, DistinctPairs& pairs);
+bool FindProPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
+                  DistinctPairs& pairs);
 
 }  // namespace orbisk

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "all_pairs.h"
+#include "colliding_numbers.h"
 #include "file_bytes.h"
+#include "list_loader.h"
 #include "pair_rules.h"
+#include "pairs/number_hash.h"
+#include "pairs/pair_search.h"
 #include "recording_sink.h"
 #include "run_search.h"
 
@@ -85,7 +89,7 @@ class ListMaker {
     const std::size_t q = Pick(number.size());
     switch (Pick(4)) {
       case 0:
-        number[p] = PickFrom(kDigits);
+        number[p] = PickFrom(Pick(3) == 0 ? kOtherBytes : kDigits);
         break;
       case 1:
         std::swap(number[p], number[q]);
@@ -197,6 +201,119 @@ INSTANTIATE_TEST_SUITE_P(RandomLists, PairSearchDifferentialTest,
                            return std::string(kRuleNames[std::get<0>(row.param)]) + "_seed" +
                                   std::to_string(std::get<1>(row.param));
                          });
+
+// Large groups of alike numbers of one length, where the Classic and Expert indexes walk the
+// group instead of testing every two: copies of one base number after a few edits.
+enum class Edit { kSwap, kChange, kShuffle };
+
+struct GroupCase {
+  const char* name;
+  std::string base;
+  std::size_t count;
+  Edit edit;
+  std::size_t most_edits;  // each number is the base after 1 to this many edits
+  int rule;                // the rule the group gives work
+  friend void PrintTo(const GroupCase& shape, std::ostream* out) { *out << shape.name; }
+};
+
+class PairSearchGroupsTest : public PairSearchTest,
+                             public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(PairSearchGroupsTest, GivesTheRowsOfTestingEveryPair) {
+  const GroupCase& shape = GetParam();
+  std::mt19937_64 random(shape.count);
+  const auto position = [&] { return random() % shape.base.size(); };
+  Numbers numbers = {shape.base};
+  while (numbers.size() < shape.count) {
+    std::string number = shape.base;
+    if (shape.edit == Edit::kShuffle) std::shuffle(number.begin(), number.end(), random);
+    for (std::size_t e = 1 + random() % shape.most_edits; e-- > 0;) {
+      if (shape.edit == Edit::kSwap) std::swap(number[position()], number[position()]);
+      if (shape.edit == Edit::kChange) number[position()] = static_cast<char>('0' + random() % 10);
+    }
+    numbers.push_back(number);
+  }
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  for (int variant = 0; variant < 3; ++variant) {
+    const IndexPairs expected = AllPairs(numbers, kRules[variant]);
+    if (variant == shape.rule) {
+      ASSERT_GT(expected.size(), 10u) << "the list should give the rule work";
+    }
+    Run(numbers, variant);
+    EXPECT_EQ(sink_.status, Status(expected.size())) << kRuleNames[variant];
+    EXPECT_EQ(FirstDifference(sink_.rows, RowsOf(numbers, expected)), "") << kRuleNames[variant];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, PairSearchGroupsTest,
+    ::testing::Values(
+        GroupCase{"CloseAnagramsOfALongNumber",
+                  "7305182946718305264917384052619370825146318027594613205", 600, Edit::kSwap, 3,
+                  2},
+        GroupCase{"CloseAnagramsOfFewDigits", "1121221211122112", 300, Edit::kSwap, 2, 2},
+        GroupCase{"ShuffledFewDigits", "11122233", 400, Edit::kShuffle, 1, 2},
+        GroupCase{"CloseAnagramsOfAnyBytes", std::string("\xE0\0a1\xFF 9\x7F\xC0\0b2", 12), 300,
+                  Edit::kSwap, 2, 2},
+        GroupCase{"CloseCopiesOfALongNumber", std::string(120, '5') + "0123456789", 100,
+                  Edit::kChange, 2, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A list built so that every number shares one hash under a fixed base, with near copies that
+// pair under each rule: the index finds exactly the pairs, only more slowly.
+TEST_F(PairSearchTest, NumbersSharingAHashPairAsTestingEveryPair) {
+  constexpr std::uint64_t kBase = 0x1d4b'39a6'f2c8'e577;
+  Numbers numbers = testing::CollidingNumbers(kBase, 6);
+  ASSERT_EQ(numbers.size(), 64u);
+  const NumberHash hash(kBase);
+  for (const std::string& number : numbers) {
+    ASSERT_EQ(hash.Bytes(number), hash.Bytes(numbers[0])) << "the list shares one hash";
+  }
+  std::mt19937_64 random(3);
+  for (std::size_t i = 0; i < 40; ++i) {
+    std::string near = numbers[random() % 64];
+    const std::size_t p = random() % near.size();
+    const std::size_t q = random() % near.size();
+    switch (i % 4) {
+      case 0:
+        near[p] = static_cast<char>('0' + random() % 10);
+        break;
+      case 1:
+        std::swap(near[p], near[q]);
+        break;
+      case 2:
+        std::fill(near.end() - 3, near.end(), static_cast<char>('0' + random() % 10));
+        break;
+      default:
+        break;  // a duplicate
+    }
+    numbers.push_back(near);
+  }
+  std::string list;
+  for (const std::string& number : numbers) list += number + "\r\n";
+  const auto file = dir_.Write("list.txt", list);
+  for (int variant = 0; variant < 3; ++variant) {
+    state_.Running = true;
+    state_.GoodList.Clear();
+    state_.FoundCount = 0;
+    LoadNumberList(state_, file, sink_);
+    ASSERT_TRUE(RunPairSearch(state_, sink_, variant, kBase));
+    Texts rows;
+    state_.GoodList.ForEach(state_.List, [&](std::string_view row) {
+      rows.emplace_back(row);
+      return true;
+    });
+    const IndexPairs expected = AllPairs(numbers, kRules[variant]);
+    EXPECT_EQ(sink_.status, Status(expected.size())) << kRuleNames[variant];
+    EXPECT_EQ(FirstDifference(rows, RowsOf(numbers, expected)), "") << kRuleNames[variant];
+  }
+}
+
+// Each search draws its hash base anew from the system's random source: a source that starts
+// every time from one seed (as some C++ libraries on Windows once did) gives the same base.
+TEST(NumberHashTest, EachDrawGivesAnotherBase) {
+  EXPECT_NE(DrawHashBase(), DrawHashBase());
+}
 
 class PairSearchLongNumbersTest : public PairSearchTest,
                                   public ::testing::WithParamInterface<int> {};

@@ -1,4 +1,4 @@
-// Stand-ins for pthread_create, fsync, fdatasync and rename that fail or record on request.
+// Stand-ins for pthread_create, fsync, fdatasync and rename that fail, record or wait on request.
 // Linked into a test program, or loaded into any other with LD_PRELOAD, they come before the C
 // library's calls and pass everything else on to them.
 #include "system_call_seams.h"
@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,20 @@ bool journal_on = false;
 std::vector<std::string>& Journal() {
   static std::vector<std::string> journal;
   return journal;
+}
+
+std::mutex hold_mutex;
+std::condition_variable hold_changed;
+bool holding = false;
+std::chrono::milliseconds hold_limit{0};
+int waiting = 0;
+
+void WaitWhileHeld() {
+  std::unique_lock lock(hold_mutex);
+  if (!holding) return;
+  ++waiting;
+  hold_changed.wait_for(lock, hold_limit, [] { return !holding; });
+  --waiting;
 }
 
 template <class Call>
@@ -75,6 +90,25 @@ std::vector<std::string> StopSyncJournal() {
   return std::move(Journal());
 }
 
+void HoldSyncs(std::chrono::milliseconds limit) {
+  std::lock_guard lock(hold_mutex);
+  holding = true;
+  hold_limit = limit;
+}
+
+void ReleaseSyncs() {
+  {
+    std::lock_guard lock(hold_mutex);
+    holding = false;
+  }
+  hold_changed.notify_all();
+}
+
+int SyncsWaiting() {
+  std::lock_guard lock(hold_mutex);
+  return waiting;
+}
+
 }  // namespace orbisk::testing
 
 extern "C" {
@@ -95,6 +129,7 @@ int fsync(int fd) {
 int fdatasync(int fd) {
   static const auto next = orbisk::testing::Next<decltype(&fdatasync)>("fdatasync");
   orbisk::testing::Record("fdatasync " + orbisk::testing::PathOf(fd));
+  orbisk::testing::WaitWhileHeld();
   return next(fd);
 }
 

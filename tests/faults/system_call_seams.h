@@ -1,6 +1,7 @@
 // Faults the system does not make on demand, made by standing in for its calls in this process.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,13 @@ void AllowThreadStarts(long count);
 void StartSyncJournal();
 // Stops recording and gives what was recorded, in order.
 std::vector<std::string> StopSyncJournal();
+
+// From now on each fdatasync of this process waits before it is made, until ReleaseSyncs is
+// called or `limit` has passed: the disk as slow as a test needs.
+void HoldSyncs(std::chrono::milliseconds limit);
+// Lets the waiting fdatasync calls go on, and every later one.
+void ReleaseSyncs();
+// How many fdatasync calls wait now.
+int SyncsWaiting();
 
 }  // namespace orbisk::testing

@@ -1,0 +1,44 @@
+// Work that keeps a run waiting, done while the window still gets its pauses.
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <future>
+#include <new>
+#include <system_error>
+
+#include "progress_sink.h"
+
+namespace orbisk {
+
+// How long a run may keep the window without a pause, and a Stop without an answer, while it
+// waits: for a read (a slow disk, a pipe waiting for its writer) or for the disk to take its
+// result files.
+inline constexpr auto kPauseStep = std::chrono::milliseconds(20);
+
+// Does `work` on a thread of its own while the sink gets a pause (ProcessMessages) every
+// kPauseStep, and returns once the work is done, throwing what it threw. What a pause throws is
+// thrown once the work is done, and no pause follows it. Where the system gives no thread, the
+// work is done here, without pauses.
+template <class Work>
+void DoWithPauses(ProgressSink& sink, Work&& work) {
+  std::future<void> done;
+  try {
+    done = std::async(std::launch::async, [&work] { work(); });
+  } catch (const std::system_error&) {
+    return work();
+  } catch (const std::bad_alloc&) {
+    return work();
+  }
+  while (done.wait_for(kPauseStep) == std::future_status::timeout) {
+    try {
+      sink.ProcessMessages();
+    } catch (...) {
+      done.wait();
+      throw;
+    }
+  }
+  done.get();
+}
+
+}  // namespace orbisk
