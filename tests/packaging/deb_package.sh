@@ -22,7 +22,7 @@ if [ "$window" = ON ]; then
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   done
 fi
-[ -f "$source_dir/LICENSE" ] && expected+=(./usr/share/doc/orbisk/copyright)
+expected+=(./usr/share/doc/orbisk/copyright)
 diff <(printf '%s\n' "${expected[@]}" | sort) \
      <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort) ||
   fail "the package's files differ from the list above (<: missing, >: not expected)"

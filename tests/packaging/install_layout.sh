@@ -18,7 +18,7 @@ if [ "$window" = ON ]; then
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   done
 fi
-[ -f "$source_dir/LICENSE" ] && expected+=(share/doc/orbisk/copyright)
+expected+=(share/doc/orbisk/copyright)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | cut -c3- | sort) ||
   fail "the installed files differ from the list above (<: missing, >: not expected)"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The .zip that `make package-windows` makes: one folder named after the version holding exactly
-# both programs, the read-me (UTF-8 with its byte order mark, CR LF) and the licence when there is
-# one; unpacked into a folder with a Cyrillic name, orbisk-cli.exe runs from there under Wine and
+# both programs, the read-me (UTF-8 with its byte order mark, CR LF) and the licence;
+# unpacked into a folder with a Cyrillic name, orbisk-cli.exe runs from there under Wine and
 # makes Result beside itself.
 # usage: zip_package.sh SOURCE_DIR BUILD_DIR VERSION WINE_COMMAND...
 set -euo pipefail
@@ -17,7 +17,7 @@ name="orbisk-$version-windows-x64"
 [ -f "$work/$name.zip" ] || fail "no $name.zip: $(ls "$work")"
 
 expected=("$name/orbisk.exe" "$name/orbisk-cli.exe" "$name/README.txt")
-[ -f "$source_dir/LICENSE" ] && expected+=("$name/LICENSE.txt")
+expected+=("$name/LICENSE.txt")
 diff <(printf '%s\n' "${expected[@]}" | sort) \
      <(unzip -Z1 "$work/$name.zip" | grep -v '/$' | sort) ||
   fail "the zip's files differ from the list above (<: missing, >: not expected)"
@@ -31,6 +31,9 @@ readme="$program_dir/README.txt"
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt has no BOM"
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "README.txt has lines without CR"
 grep -q "Orbisk $version" "$readme" || fail "README.txt does not name version $version"
+licence="$program_dir/LICENSE.txt"
+[ "$(grep -c $'\r$' "$licence")" = "$(wc -l <"$licence")" ] || fail "LICENSE.txt has lines without CR"
+grep -q "mingw-w64 project" "$licence" || fail "LICENSE.txt lacks the notice of the linked threads library"
 grep -q "Папка Result" "$readme" && grep -q "The Result folder" "$readme" ||
   fail "README.txt lacks its Russian or its English part"
 
