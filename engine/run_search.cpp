@@ -12,6 +12,7 @@
 #include "generator.h"
 #include "list_loader.h"
 #include "pairs/pair_search.h"
+#include "result_folder.h"
 #include "run_errors.h"
 #include "single_scan.h"
 
@@ -67,7 +68,12 @@ RunEnd LoadAndApplyCategory(RunState& state, const RunSettings& settings, Progre
 // hand; the search stage then reads the verdicts back, with the progress and Stop of a scan.
 RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
                   RunOutcome& outcome) {
-  if (settings.AllVariants || settings.category == Category::Pairs || IsEmptyCombination(settings))
+  // A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
+  // before the list has been loaded for nothing.
+  const bool writes_files = settings.AllVariants ||
+                            (settings.category != Category::Pairs && !IsEmptyCombination(settings));
+  if (writes_files) MakeResultFolder(state.ResultDir);
+  if (settings.AllVariants || !writes_files)
     return LoadAndApplyCategory(state, settings, sink, outcome);
   return WithChosenTest(
       settings,
@@ -89,6 +95,7 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
   if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   }
+  MakeResultFolder(state.ResultDir);
   const auto& numbers = std::get<NumberRange>(range);
   const bool generated = WithChosenTest(
       settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },
