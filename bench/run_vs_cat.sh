@@ -25,7 +25,9 @@ cat "$list" >/dev/null
 
 # Seconds (to the microsecond) and peak kilobytes of one command, as "SECONDS KB".
 measure() {
-  if [ "$outputs" = new ]; then rm -f "$work"/out/*.txt "$work/cat/copy.txt" "$work/synced/copy.txt"; fi
+  if [ "$outputs" = new ]; then
+    rm -f "$work"/out/*.txt "$work/cat/copy.txt" "$work/synced/copy.txt"
+  fi
   sync
   local start=$EPOCHREALTIME
   /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
