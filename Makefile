@@ -1,21 +1,41 @@
 # Set-up, build and test in one word each; see README.md.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# ORBISK_SKIP_DEPS=1: no Debian packages are installed, for a system whose Qt and tools come from
+# elsewhere (scripts/install-deps.sh reads it).
+export ORBISK_SKIP_DEPS
 
-.PHONY: deps build test run clean format check-format test-asan test-tsan fuzz bench test-windows
+.PHONY: deps build test run clean format check-format test-asan test-tsan fuzz bench test-windows \
+	package package-windows
+
+# Each target configures the build for what it makes: make run and make package leave the tests
+# and benchmarks out (and need neither GoogleTest nor Google Benchmark), make test builds them.
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+WITHOUT_TESTS = -DBUILD_TESTING=OFF -DORBISK_BUILD_BENCH=OFF
+WITH_TESTS = -DBUILD_TESTING=ON -DORBISK_BUILD_BENCH=ON
 
 deps:
-	bash scripts/install-deps.sh
+	bash scripts/install-deps.sh build test
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	$(CONFIGURE) $(WITH_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+run:
+	bash scripts/install-deps.sh build
+	$(CONFIGURE) $(WITHOUT_TESTS) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target orbisk
 	./$(BUILD)/qt/orbisk
+
+# The .deb of both programs with the desktop entry, metadata, icons and man page, in $(BUILD).
+package:
+	bash scripts/install-deps.sh build package
+	$(CONFIGURE) $(WITHOUT_TESTS) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
@@ -70,20 +90,29 @@ bench: build
 	bash bench/run_vs_cat.sh $(BENCH_ARGS)
 
 # The engine, orbisk-cli, the Win32 window (orbisk.exe) and their tests cross-built for 64-bit
-# Windows and run under Wine (the window's on a private Xvfb display); then orbisk-cli of both
-# builds on the same lists, compared byte for byte. Wine gives a program a console only when it
-# starts from a terminal: script lends ctest one, and ctest's output goes on to this make's own.
+# Windows and run under Wine (the window's on a private Xvfb display), the zip among them; then
+# orbisk-cli of both builds on the same lists, compared byte for byte. Wine gives a program a
+# console only when it starts from a terminal: script lends ctest one, and ctest's output goes on
+# to this make's own.
 WINDOWS_BUILD ?= build-windows
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix WINEDEBUG=-all DISPLAY= \
   WINEDLLOVERRIDES=mscoree,mshtml=
+CONFIGURE_WINDOWS = cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_BENCH=OFF
 test-windows: deps
 	bash scripts/install-deps.sh windows
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORBISK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	$(CONFIGURE_WINDOWS) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	test -f $(WINDOWS_BUILD)/wine-prefix/system.reg || $(WINE_ENV) wineboot --init >/dev/null 2>&1
 	cd $(WINDOWS_BUILD) && script -qec "ctest --output-on-failure -j $(JOBS) 1>&3 2>&3" /dev/null \
 	  3>&1 </dev/null
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	$(CONFIGURE) $(WITH_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target orbisk-cli make_list
 	bash tests/windows/compare_builds.sh $(BUILD) $(WINDOWS_BUILD)
+
+# The .zip of orbisk.exe and orbisk-cli.exe with a read-me, in $(WINDOWS_BUILD).
+package-windows:
+	bash scripts/install-deps.sh windows
+	$(CONFIGURE_WINDOWS) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack -G ZIP

@@ -6,6 +6,7 @@
 
 #include "category_table.h"
 #include "orbisk_version.h"
+#include "run_errors.h"
 
 namespace orbisk {
 namespace {
@@ -48,6 +49,14 @@ std::string CategoryList() {
   return list;
 }
 
+// Where an installed copy writes (result_folder.h), as the user would type it.
+#if defined(_WIN32)
+constexpr std::string_view kPerUserFolder = "%LOCALAPPDATA%\\Orbisk\\Result";
+#else
+constexpr std::string_view kPerUserFolder =
+    "$XDG_DATA_HOME/orbisk/Result\n(~/.local/share/orbisk/Result when XDG_DATA_HOME is not set)";
+#endif
+
 }  // namespace
 
 std::string UsageText() {
@@ -57,7 +66,7 @@ std::string UsageText() {
          "       orbisk-cli --help | --version\n";
 }
 
-std::string HelpText() {
+std::string HelpText(const std::filesystem::path& result_dir) {
   return UsageText() +
          "\n"
          "Sorts the lines of LIST, \"NUMBER;anything\" one a line, by the digit pattern of their\n"
@@ -78,7 +87,7 @@ std::string HelpText() {
          "                         combination.txt), and a table of the counts\n"
          "  --generate START END   judge the whole numbers from START to END instead of a list;\n"
          "                         they go to generated.txt\n"
-         "  --out DIR              where the result files go (default: Result beside the program)\n"
+         "  --out DIR              where the result files go (default: the Result folder, below)\n"
          "  --rows                 print each number found (each pair as three rows) on standard\n"
          "                         output\n"
          "  --json                 end standard output with one line of JSON: what ran, the\n"
@@ -102,6 +111,12 @@ std::string HelpText() {
          "the --out folder, the whole lines each followed by CR LF, each set put in place whole\n"
          "or not at all. Status lines and the progress bar go to standard error, its last line\n"
          "the final status or the error.\n"
+         "\n"
+         "Without --out the results go to the Result folder: Result beside the program when its\n"
+         "user can write there (a copy in a folder of one's own), otherwise " +
+         std::string(kPerUserFolder) +
+         ".\nResult folder of this copy: " + PrintableName(result_dir) +
+         "\n"
          "\n"
          "Exit status:\n"
          "  0      the run ended normally (an empty combination included)\n"

@@ -10,6 +10,7 @@
 #include "options.h"
 #include "program_args.h"
 #include "program_file.h"
+#include "result_folder.h"
 #include "run_errors.h"
 #include "run_report.h"
 #include "run_search.h"
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
   const auto& options = std::get<orbisk::CliOptions>(parsed);
   orbisk::StandardOutput out;
   if (options.action != orbisk::CliAction::Run) {
-    out.WriteText(options.action == orbisk::CliAction::Help ? orbisk::HelpText()
-                                                            : orbisk::VersionText());
+    out.WriteText(
+        options.action == orbisk::CliAction::Help
+            ? orbisk::HelpText(orbisk::ChooseResultDir(orbisk::ProgramFile(args.argv()[0])))
+            : orbisk::VersionText());
     return CloseOutput(out, orbisk::kOk, false);
   }
 
@@ -51,10 +54,9 @@ int main(int argc, char** argv) {
   if (options.out_dir.empty()) {
     orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
   } else {
-    // Nothing is made beside the program when the results go elsewhere.
+    // Nothing is made beside the program when the results go elsewhere; a run that writes makes
+    // the folder named, or says why it cannot.
     state.ResultDir = options.out_dir;
-    std::error_code ignored;
-    std::filesystem::create_directory(state.ResultDir, ignored);
   }
 
   orbisk::ConsoleSink sink(state, out, {.rows = options.rows, .quiet = options.quiet});

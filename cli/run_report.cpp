@@ -154,7 +154,7 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
     json += ",\"unit\":";
     json += settings.category == Category::Pairs ? "\"pairs\"" : "\"numbers\"";
   }
-  json += ",\"files\":[";
+  json += ",\"result_folder\":" + JsonFileName(run.state.ResultDir) + ",\"files\":[";
   for (const auto& file : outcome.files) {
     if (json.back() != '[') json += ",";
     json += JsonFileName(file);

@@ -14,6 +14,7 @@
 #include "list_loader.h"
 #include "pair_rows.h"
 #include "pairs/pair_search.h"
+#include "result_folder.h"
 #include "run_errors.h"
 #include "single_scan.h"
 
@@ -42,6 +43,11 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
 
 RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
                   RunOutcome& outcome) {
+  // A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
+  // before the list has been loaded for nothing.
+  const bool writes_files = settings.AllVariants ||
+                            (settings.category != Category::Pairs && !IsEmptyCombination(settings));
+  if (writes_files) MakeResultFolder(state.ResultDir);
   const ListSource source =
       settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
   switch (LoadNumberList(state, settings.ListFileName, sink, source)) {
@@ -66,6 +72,7 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
   if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   }
+  MakeResultFolder(state.ResultDir);
   const auto& numbers = std::get<NumberRange>(range);
   const bool generated = WithChosenTest(
       settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },

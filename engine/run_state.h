@@ -12,15 +12,15 @@ namespace orbisk {
 struct RunState {
   NumberList List;                  // `Numbers` and `Tails`
   Matches GoodList;                 // the scan's `BadList` is every entry of List not in it
-  std::filesystem::path ResultDir;  // where the result files go: Result beside the program
+  std::filesystem::path ResultDir;  // where the result files go (DefaultResultDir, or the user's)
   bool Running = false;             // cleared by Stop; read by the run at its progress points
   int SpeedFactor = 1;              // 1 for "Normal", 10 for "Fast"
   std::int64_t LoadedCount = 0;
   std::int64_t FoundCount = 0;
 };
 
-// Sets the Result folder beside the program's file and asks for it; a folder that cannot be made is
-// not reported here, the first result file written there reports it.
+// Sets the Result folder, beside the program's file or the user's own (DefaultResultDir), and asks
+// for it; a folder that cannot be made is not reported here, a run that writes there reports it.
 void InitRunState(RunState& state, const std::filesystem::path& program_file);
 
 // Stop: clears the run flag and nothing else.

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the program icon, an orb of digits ringed by petals, as orbisk-32.png and orbisk-16.png
-(the Qt window) and orbisk.ico with 16, 32, 48 and 64 pixel images (the Win32 window).
+"""Draws the program icon, an orb of digits ringed by petals: orbisk-SIZE.png from 16 to 256
+pixels (the Qt window takes 16 and 32, an installed copy all of them as its desktop icon) and
+orbisk.ico with 16, 32, 48, 64 and 256 pixel images (both Windows programs; the largest is stored
+as PNG, as Windows takes it).
 
 Standard library only: shapes are supersampled for smooth edges, the digits come from a 3 x 5
-pixel font so that they stay crisp at both sizes. Run from this folder to regenerate the PNGs.
+pixel font scaled by whole pixels so that they stay crisp at every size. Run from this folder to
+regenerate the images.
 """
 
 import math
@@ -49,8 +52,10 @@ def draw(size, orb_r, petal_r, petal_ring, text, digit_scale):
     pixels = [[(0, 0, 0, 0) for _ in range(size)] for _ in range(size)]
 
     def circle(cx, cy, r, colour_at):
-        for y in range(size):
-            for x in range(size):
+        rows = range(max(0, int(cy - r) - 1), min(size, int(cy + r) + 2))
+        columns = range(max(0, int(cx - r) - 1), min(size, int(cx + r) + 2))
+        for y in rows:
+            for x in columns:
                 cov = coverage(x, y, cx, cy, r)
                 if cov > 0:
                     pixels[y][x] = blend(pixels[y][x], colour_at(x + 0.5, y + 0.5), cov)
@@ -87,7 +92,7 @@ def draw(size, orb_r, petal_r, petal_ring, text, digit_scale):
     return pixels
 
 
-def write_png(path, pixels):
+def png_bytes(pixels):
     size = len(pixels)
     raw = bytearray()
     for row in pixels:
@@ -100,26 +105,32 @@ def write_png(path, pixels):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def write_png(path, pixels):
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", header))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
-        f.write(chunk(b"IEND", b""))
+        f.write(png_bytes(pixels))
 
 
 def write_ico(path, images):
-    """An .ico of 32-bit images with alpha, each stored as a bottom-up DIB and its AND mask."""
+    """An .ico of 32-bit images with alpha, each stored as a bottom-up DIB and its AND mask, but
+    for the 256-pixel one, which Windows takes as PNG (and which would be 256 KiB as a DIB)."""
     entries = bytearray()
     bodies = bytearray()
     offset = 6 + 16 * len(images)
     for pixels in images:
         size = len(pixels)
-        mask_row = ((size + 31) // 32) * 4
-        body = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-        for row in reversed(pixels):
-            for r, g, b, a in row:
-                body += bytes([round(b), round(g), round(r), round(a * 255)])
-        body += bytes(mask_row * size)  # the alpha channel decides; the mask shows everything
+        if size >= 256:
+            body = png_bytes(pixels)
+        else:
+            mask_row = ((size + 31) // 32) * 4
+            body = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+            for row in reversed(pixels):
+                for r, g, b, a in row:
+                    body += bytes([round(b), round(g), round(r), round(a * 255)])
+            body += bytes(mask_row * size)  # the alpha channel decides; the mask shows everything
         entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
         bodies += body
         offset += len(body)
@@ -129,8 +140,21 @@ def write_ico(path, images):
         f.write(bodies)
 
 
+# Per size: the orb's radius, a petal's radius, the radius of the petals' ring, and the pixels
+# of one dot of the digit font.
+SIZES = {
+    16: (5.6, 1.9, 6.0, 1),
+    24: (7.875, 2.775, 9.0, 1),
+    32: (10.5, 3.7, 12.0, 2),
+    48: (15.75, 5.55, 18.0, 3),
+    64: (21.0, 7.4, 24.0, 4),
+    128: (42.0, 14.8, 48.0, 8),
+    256: (84.0, 29.6, 96.0, 16),
+}
+ICO_SIZES = [16, 32, 48, 64, 256]
+
 if __name__ == "__main__":
-    write_png("orbisk-32.png", draw(32, 10.5, 3.7, 12.0, "72", 2))
-    write_png("orbisk-16.png", draw(16, 5.6, 1.9, 6.0, "72", 1))
-    write_ico("orbisk.ico", [draw(16, 5.6, 1.9, 6.0, "72", 1), draw(32, 10.5, 3.7, 12.0, "72", 2),
-                             draw(48, 15.75, 5.55, 18.0, "72", 3), draw(64, 21.0, 7.4, 24.0, "72", 4)])
+    images = {size: draw(size, *SIZES[size][:3], "72", SIZES[size][3]) for size in SIZES}
+    for size, pixels in images.items():
+        write_png(f"orbisk-{size}.png", pixels)
+    write_ico("orbisk.ico", [images[size] for size in ICO_SIZES])

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs; does nothing when they are all there.
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
-#   build  compiler, CMake, Qt 6 with its Russian texts, GoogleTest, Google Benchmark, the fonts:
-#          what `make test` and `make run` need
-#   fuzz   clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
-#   bench  GNU time, eatmydata (fsync made to do nothing) and valgrind (callgrind), for the
-#          whole-run benchmarks
-#   format clang-format, for `make format` and `make check-format`
-#   windows  the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest sources, 64-bit Wine and
-#            Xvfb (the Win32 window's tests draw on a private display), for `make test-windows`
-#   shots  ImageMagick, xdotool and Xvfb, for scripts/screenshots.sh
+#   build    compiler, CMake, Qt 6 with its Russian texts, the fonts and help2man (the man page):
+#            `make run`
+#   test     GoogleTest, Google Benchmark, and the checkers of the installed files and packages
+#            (desktop-file-validate, appstreamcli, man and groff, dpkg-shlibdeps): `make test`
+#   package  dpkg-shlibdeps and file, which CPack's .deb needs: `make package`
+#   fuzz     clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
+#   bench    GNU time, eatmydata (fsync made to do nothing) and valgrind (callgrind), for the
+#            whole-run benchmarks
+#   format   clang-format, for `make format` and `make check-format`
+#   windows  CMake, Ninja, the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest
+#            sources, 64-bit Wine, Xvfb (the Win32 window's tests draw on a private display) and
+#            unzip, for `make test-windows` and `make package-windows`
+#   shots    ImageMagick, xdotool and Xvfb, for scripts/screenshots.sh
+# ORBISK_SKIP_DEPS=1 skips it all, for a system whose Qt and tools come from elsewhere.
 set -euo pipefail
+
+[ "${ORBISK_SKIP_DEPS:-0}" = 1 ] && exit 0
 
 packages=()
 for group in "${@:-build}"; do
@@ -19,8 +26,12 @@ for group in "${@:-build}"; do
       # qt6-translations-l10n: Qt's own texts (file dialog, edit menus) in Russian.
       # fonts-liberation2: Liberation Sans, built into the window program (qt/window_look.cpp).
       packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n
-                 libgtest-dev libgmock-dev libbenchmark-dev
-                 fonts-liberation2 fonts-dejavu-core) ;;
+                 fonts-liberation2 fonts-dejavu-core help2man) ;;
+    test)
+      packages+=(libgtest-dev libgmock-dev libbenchmark-dev
+                 desktop-file-utils appstream man-db groff-base bsdextrautils dpkg-dev file) ;;
+    package)
+      packages+=(dpkg-dev file) ;;
     fuzz)
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
@@ -29,7 +40,8 @@ for group in "${@:-build}"; do
       packages+=(clang-format) ;;
     windows)
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
-      packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb) ;;
+      packages+=(cmake ninja-build make g++-mingw-w64-x86-64-posix googletest
+                 wine wine64 xvfb unzip) ;;
     shots)
       packages+=(imagemagick xdotool xvfb) ;;
     *)
@@ -46,8 +58,27 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# sudo starts apt-get with a clean environment: the front end is given on its command line.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<TEXT
+scripts/install-deps.sh: these Debian packages are missing: ${missing[*]}
+Neither root nor sudo is at hand to install them. Install them as root:
+  apt-get install ${missing[*]}
+or, with Qt and the tools from elsewhere, set ORBISK_SKIP_DEPS=1 to build with what is there.
+TEXT
+    exit 1
+  fi
+  as_root=(sudo "${as_root[@]}")
+fi
 echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${as_root[@]}" apt-get update -qq &&
+       "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+then
+  cat "$log" >&2
+  echo "scripts/install-deps.sh: could not install ${missing[*]}" >&2
+  exit 1
+fi

@@ -71,7 +71,7 @@ start_display
 touch "$work/mark"
 "$build/qt/orbisk" "$list" >/dev/null 2>&1 &
 program=$!
-window=$(xdotool search --sync --onlyvisible --name 'Orbisk 2.0' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name '^Orbisk [0-9.]+$' | head -n 1)
 menu_bar=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
 menu_bar=$((menu_bar - 555))
 xdotool mousemove --window "$window" 201 $((24 + menu_bar)) click 1     # "Зеркала"
@@ -121,7 +121,7 @@ cp "$windows_build/win32/orbisk.exe" "$work/Orbisk/"
 touch "$work/mark"
 wine "$work/Orbisk/orbisk.exe" "$list" >/dev/null 2>&1 &
 program=$!
-window=$(xdotool search --sync --onlyvisible --name 'Orbisk 2.0' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name '^Orbisk [0-9.]+$' | head -n 1)
 sleep 1
 xdotool windowfocus "$window"
 xdotool key Tab Tab Right Return

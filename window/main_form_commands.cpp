@@ -5,6 +5,7 @@
 
 #include "cp1251_text.h"
 #include "main_form.h"
+#include "result_folder.h"
 #include "run_errors.h"
 
 namespace orbisk::window {
@@ -85,10 +86,15 @@ void MainForm::N11Click() {
 }
 
 void MainForm::N12Click() {
-  // The folder the runs write into, as the run state has it; made again if it has gone since.
+  // The folder the runs write into, as the run state has it; made again if it has gone since,
+  // and when it cannot be, the user learns why, as a run would tell it.
   const std::filesystem::path& folder = run_state_.ResultDir;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  try {
+    MakeResultFolder(folder);
+  } catch (const FileError& e) {
+    view_.ShowMessage(e.what());
+    return;
+  }
   if (!view_.OpenFolder(folder)) {
     view_.ShowMessage("Cannot open folder \"" + PrintableName(folder) + "\"");
   }

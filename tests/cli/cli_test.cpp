@@ -28,11 +28,14 @@ class CliTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(CliTest, UnwritableResultFolderExitsFiveNamingTheFile) {
-  const auto run =
-      Cli({"--category", "mirrors", "--out", (dir_ / "list.txt" / "x").string(), List("12321\n")});
+// The folder's own reason, not a result file's "no such file".
+TEST_F(CliTest, ResultFolderThatCannotBeMadeExitsFiveNamingTheFolderAndWhy) {
+  const auto list = List("12321\n");
+  const auto out = dir_ / "list.txt" / "x";
+  const auto run = Cli({"--category", "mirrors", "--out", out.string(), list});
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.LastErrorLine().find("good.txt"), std::string::npos) << run.err;
+  EXPECT_EQ(run.LastErrorLine(), "Cannot create folder \"" + out.string() + "\": " +
+                                     std::make_error_code(std::errc::not_a_directory).message());
 }
 
 TEST_F(CliTest, UsageErrorsExitTwo) {
@@ -99,8 +102,7 @@ TEST_F(CliTest, FileErrorNamesTheFileInUtf8) {
   const auto out = not_a_folder / "x";
   const auto run = Cli({"--category", "mirrors", "--out", Utf8(out), List("12321\n")});
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.LastErrorLine().find("\"" + Utf8(out / "good.txt") + "\": "), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.LastErrorLine().find("\"" + Utf8(out) + "\": "), std::string::npos) << run.err;
 }
 
 TEST_F(CliTest, ResultFolderLiesBesideTheProgramWhereverItIsCopied) {
@@ -165,6 +167,45 @@ TEST_F(CliTest, StatusTextsReadRightInAConsole) {
   CloseHandle(screen);
   EXPECT_NE(shown.find(L"Загружено 2 номеров"), std::wstring::npos) << Utf8(shown);
   EXPECT_NE(shown.find(L"Найдено 1 номеров"), std::wstring::npos) << Utf8(shown);
+}
+
+#else
+
+// A copy that cannot write beside itself, as an installed one: the results go to the user's own
+// folder, which --help and --json name; a home that cannot take it is named with its reason.
+TEST_F(CliTest, ACopyThatCannotWriteBesideItselfWritesToTheUsersOwnFolder) {
+  const auto folder = dir_.path() / "program";
+  std::filesystem::create_directory(folder);
+  const auto program = folder / std::filesystem::path(ORBISK_CLI).filename();
+  std::filesystem::copy_file(ORBISK_CLI, program);
+  // Root may write anywhere: a file named Result is what keeps this copy from its folder.
+  testing::WriteBytes(folder / "Result", "not a folder");
+  const auto home = dir_.path() / "home";
+  const auto own = home / ".local" / "share" / "orbisk" / "Result";
+  const auto in_home = [&](const std::filesystem::path& home_folder,
+                           const std::vector<std::string>& args) {
+    return testing::RunProgram(
+        program, args, dir_ / "stderr",
+        "unset XDG_DATA_HOME; export HOME=" + testing::QuoteArgument(home_folder.string()));
+  };
+
+  EXPECT_NE(
+      in_home(home, {"--help"}).out.find("\nResult folder of this copy: " + own.string() + "\n"),
+      std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(home)) << "--help makes nothing";
+  const auto run = in_home(home, {"--json", "--category", "mirrors", List("45654;q\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FILE_BYTES(own / "good.txt", "45654;q\r\n");
+  EXPECT_NE(run.out.find(R"("result_folder":")" + own.string() + "\""), std::string::npos)
+      << run.out;
+
+  const auto not_a_home = dir_.Write("not-a-home", "");
+  const auto refused = in_home(not_a_home, {"--category", "mirrors", List("45654;q\n")});
+  EXPECT_EQ(refused.status, 5);
+  EXPECT_EQ(refused.LastErrorLine(),
+            "Cannot create folder \"" +
+                (not_a_home / ".local" / "share" / "orbisk" / "Result").string() +
+                "\": " + std::make_error_code(std::errc::not_a_directory).message());
 }
 
 #endif

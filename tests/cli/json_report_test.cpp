@@ -41,7 +41,8 @@ const JsonCase kJsonCases[] = {
      .args = {"--category", "mirrors", "--out", "{OUT}", "{LIST}"},
      .out = R"({"mode":"search","category":"mirrors","variant":{"index":0,"name":"classic",)"
             R"("caption":"Classic"},"list":"{LIST}","loaded":3,"found":2,"unit":"numbers",)"
-            R"("files":["{OUT/good.txt}","{OUT/bad.txt}"],"end":"completed","exit_status":0,)"
+            R"("result_folder":"{OUT}","files":["{OUT/good.txt}","{OUT/bad.txt}"],)"
+            R"("end":"completed","exit_status":0,)"
             R"("error":null,"seconds":S})"
             "\n"},
     {.name = "rows_come_first",
@@ -51,7 +52,8 @@ const JsonCase kJsonCases[] = {
      .out = "11211\n"
             R"({"mode":"search","category":"mirrors","variant":{"index":1,"name":"best-only",)"
             R"("caption":"Best only"},"list":"{LIST}","loaded":3,"found":1,"unit":"numbers",)"
-            R"("files":["{OUT/good.txt}","{OUT/bad.txt}"],"end":"completed","exit_status":0,)"
+            R"("result_folder":"{OUT}","files":["{OUT/good.txt}","{OUT/bad.txt}"],)"
+            R"("end":"completed","exit_status":0,)"
             R"("error":null,"seconds":S})"
             "\n"},
     {.name = "missing_list_names_it",
@@ -59,7 +61,8 @@ const JsonCase kJsonCases[] = {
      .status = 3,
      .out = R"({"mode":"search","category":"ladders","variant":{"index":0,"name":"abc",)"
             R"("caption":"abc"},"list":"{DIR/missing.txt}","loaded":0,"found":null,)"
-            R"("unit":"numbers","files":[],"end":"no-such-file","exit_status":3,"error":)"
+            R"("unit":"numbers","result_folder":"{OUT}","files":[],"end":"no-such-file",)"
+            R"("exit_status":3,"error":)"
             R"({"kind":"no-such-file","message":"Ошибка открытия файла",)"
             R"("file":"{DIR/missing.txt}"},"seconds":S})"
             "\n"},
@@ -69,35 +72,40 @@ const JsonCase kJsonCases[] = {
      .status = 4,
      .out = R"({"mode":"search","category":"mirrors","variant":{"index":1,"name":"best-only",)"
             R"("caption":"Best only"},"list":"{LIST}","loaded":2,"found":null,"unit":"numbers",)"
-            R"("files":[],"end":"failed","exit_status":4,"error":{"kind":"conversion",)"
+            R"("result_folder":"{OUT}","files":[],"end":"failed","exit_status":4,)"
+            R"("error":{"kind":"conversion",)"
             R"("message":"'a' is not a valid integer value"},"seconds":S})"
             "\n"},
     {.name = "file_error_names_the_file",
      .list = kList,
      .args = {"--category", "mirrors", "--out", "{LIST}", "{LIST}"},
      .status = 5,
-     .json_has = {R"("end":"failed","exit_status":5,"error":{"kind":"file","message":"Cannot )",
-                  R"(","file":"{LIST/good.txt}"})"}},
+     .json_has = {R"("result_folder":"{LIST}","files":[],"end":"failed","exit_status":5,)"
+                  R"("error":{"kind":"file","message":"Cannot create folder \"{LIST}\": )",
+                  R"(","file":"{LIST}"})"}},
     {.name = "pairs_are_counted_as_pairs",
      .list = "123456\n123457;x\n",
      .args = {"--category", "pairs", "--out", "{OUT}", "{LIST}"},
      .out = R"({"mode":"search","category":"pairs","variant":{"index":0,"name":"classic",)"
             R"("caption":"Classic"},"list":"{LIST}","loaded":2,"found":1,"unit":"pairs",)"
-            R"("files":[],"end":"completed","exit_status":0,"error":null,"seconds":S})"
+            R"("result_folder":"{OUT}","files":[],"end":"completed","exit_status":0,)"
+            R"("error":null,"seconds":S})"
             "\n"},
     {.name = "typed_text_as_typed",
      .list = "12355;a\n12356;b\n",
      .args = {"--category", "mask", "--mask", "123-хх", "--out", "{OUT}", "{LIST}"},
      .out = R"({"mode":"search","category":"mask","variant":null,"text":"123-хх",)"
             R"("list":"{LIST}","loaded":2,"found":1,"unit":"numbers",)"
-            R"("files":["{OUT/good.txt}","{OUT/bad.txt}"],"end":"completed","exit_status":0,)"
+            R"("result_folder":"{OUT}","files":["{OUT/good.txt}","{OUT/bad.txt}"],)"
+            R"("end":"completed","exit_status":0,)"
             R"("error":null,"seconds":S})"
             "\n"},
     {.name = "generated_range",
      .args = {"--generate", "9990", "10101", "--category", "mirrors", "--out", "{OUT}"},
      .out = R"({"mode":"generate","category":"mirrors","variant":{"index":0,"name":"classic",)"
             R"("caption":"Classic"},"range":{"start":"9990","end":"10101"},"found":3,)"
-            R"("unit":"numbers","files":["{OUT/generated.txt}"],"end":"completed",)"
+            R"("unit":"numbers","result_folder":"{OUT}","files":["{OUT/generated.txt}"],)"
+            R"("end":"completed",)"
             R"("exit_status":0,"error":null,"seconds":S})"
             "\n"},
     {.name = "refused_range",
@@ -114,7 +122,8 @@ const JsonCase kJsonCases[] = {
                   R"({"category":"repeats","variant":{"index":5,"name":"xxyyzz",)"
                   R"("caption":"xxyyzz"},"found":0,"file":"{OUT/repeats-xxyyzz.txt}",)"
                   R"("error":null},{"category":"mask","variant":null,"text":"1xyxx","found":1,)"
-                  R"("file":"{OUT/mask.txt}","error":null}],"files":["{OUT/mirrors-classic.txt}",)",
+                  R"("file":"{OUT/mask.txt}","error":null}],"result_folder":"{OUT}",)"
+                  R"("files":["{OUT/mirrors-classic.txt}",)",
                   R"("{OUT/mask.txt}"],"end":"completed","exit_status":0,"error":null,)"}},
     {.name = "every_variant_with_a_conversion_error",
      .list = "11311\n1a2a1;x\n",

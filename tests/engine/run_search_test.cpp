@@ -184,22 +184,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, PairDisplay,
                              PairDisplayCase{"OnePair", "55555\n55555\n", "", {"0/3", "1/3"}, 3}),
                          [](const auto& row) { return row.param.name; });
 
-TEST_F(RunSearchTest, MissingResultFolderFailsNamingGoodTxtAndWritesNothing) {
+// The Result folder, removed since the start, is made again by the next run that writes.
+TEST_F(RunSearchTest, RemovedResultFolderIsMadeAgain) {
   std::filesystem::remove_all(dir_ / "Result");
+  EXPECT_EQ(Run("12321\n12345\n").end, RunEnd::Completed);
+  EXPECT_FILE_BYTES(Good(), "12321\r\n");
+}
+
+// A folder that cannot be made fails the run with its own reason, not a file's "no such file",
+// and before the list is loaded for nothing.
+TEST_F(RunSearchTest, ResultFolderThatCannotBeMadeFailsNamingItBeforeLoading) {
+  std::filesystem::remove_all(dir_ / "Result");
+  testing::WriteBytes(dir_ / "Result", "a file where the folder should be");
   const auto outcome = Run("12321\n");
   EXPECT_EQ(outcome.end, RunEnd::Failed);
   EXPECT_EQ(outcome.error, RunError::File);
-  EXPECT_NE(outcome.message.find("good.txt"), std::string::npos) << outcome.message;
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "Result"));
+  EXPECT_EQ(outcome.message, "Cannot create folder \"" + PrintableName(dir_ / "Result") + "\": " +
+                                 std::make_error_code(std::errc::not_a_directory).message());
+  EXPECT_EQ(outcome.file, dir_ / "Result");
+  EXPECT_EQ(sink_.Of("phase"), Texts{}) << "nothing was loaded";
   ExpectEnded();
+}
+
+// A pair search writes no file, and needs no folder.
+TEST_F(RunSearchTest, PairSearchNeedsNoResultFolder) {
+  std::filesystem::remove_all(dir_ / "Result");
+  testing::WriteBytes(dir_ / "Result", "a file where the folder should be");
+  settings_.category = Category::Pairs;
+  EXPECT_EQ(Run("123456\n123457\n").end, RunEnd::Completed);
+  EXPECT_EQ(state_.FoundCount, 1);
 }
 
 // A newline or a terminal command in a file name must not break the message that names it.
 TEST_F(RunSearchTest, FileNameWithControlCharactersIsShownEscaped) {
-  state_.ResultDir = dir_ / "Re\nsult\x1b[2J";
+  testing::WriteBytes(dir_ / "file", "not a folder");
+  state_.ResultDir = dir_ / "file" / "Re\nsult\x1b[2J";
   const auto outcome = Run("12321\n");
   EXPECT_EQ(outcome.error, RunError::File);
-  const auto shown = (dir_ / "Re").string() + "\\nsult\\x1B[2J";
+  const auto shown = (dir_ / "file" / "Re").string() + "\\nsult\\x1B[2J";
   EXPECT_NE(outcome.message.find(shown), std::string::npos) << outcome.message;
   EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;
 }

@@ -161,6 +161,9 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     if (IsSkipped()) return;
     RunState state;
     InitRunState(state, dir / "orbisk");
+    // The folder named, as --out names it below: were Result beside the program blocked, the
+    // results would go to the user's own folder instead.
+    state.ResultDir = ResultDir(dir);
     RecordingSink sink;
     const auto outcome = RunLimited(fault, state, settings, sink);
     EXPECT_EQ(outcome.end, expected.end);
@@ -319,7 +322,9 @@ const Fault kFaults[] = {
          [](const TempDir& dir, Expected& e) {
            std::filesystem::remove_all(ResultDir(dir));
            WriteBytes(ResultDir(dir), "a file where the folder should be");
-           e = {RunEnd::Failed, 5, "good.txt"};
+           e = {RunEnd::Failed, 5,
+                "Cannot create folder \"" + ResultDir(dir).string() +
+                    "\": " + std::make_error_code(std::errc::not_a_directory).message()};
            return dir.Write("list.txt", "12321\n");
          }},
     {.name = "good.txt read-only",

@@ -143,8 +143,11 @@ class RunTest : public QObject {
     WindowFixture f;
     f.UseList(MirrorList(2, 2));
     ClickRadio(f.Control(C::RadioButton4));
+    QFile not_a_folder(f.dir.filePath(QStringLiteral("file")));
+    QVERIFY(not_a_folder.open(QIODevice::WriteOnly));
+    not_a_folder.close();
     f.form.Form().State().ResultDir =
-        f.dir.filePath(QStringLiteral("absent/folder")).toStdU16String();
+        f.dir.filePath(QStringLiteral("file/folder")).toStdU16String();
     QStringList reports;
     bool freed_before_report = false;
     QString status_while_reported;
@@ -155,7 +158,8 @@ class RunTest : public QObject {
     };
     ClickStart(f);
     QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports.first().contains(QLatin1String("good.txt")), qPrintable(reports.first()));
+    QVERIFY2(reports.first().contains(QLatin1String("Cannot create folder")),
+             qPrintable(reports.first()));
     QVERIFY(freed_before_report);
     QCOMPARE(status_while_reported, QStringLiteral("Ошибка файла: результат не записан"));
   }

@@ -127,26 +127,35 @@ TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItsel
   CloseHandle(process.hProcess);
 }
 
-// The version a user reads in the file's properties is the project's, and the program file
-// carries its icon.
-TEST(OrbiskExe, CarriesTheProjectVersionAndTheIcon) {
-  const std::filesystem::path program = ORBISK_EXE;
-  DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
-  ASSERT_GT(size, 0u);
-  std::vector<char> info(size);
-  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
-  wchar_t* version = nullptr;
-  UINT length = 0;
-  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
-                             reinterpret_cast<void**>(&version), &length));
-  EXPECT_EQ(Utf8(version), std::string(window::kVersion));
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
-                std::to_string(LOWORD(fixed->dwFileVersionMS)),
-            std::string(window::kVersion));
-  EXPECT_EQ(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0), 1u);
+// The version a user reads in the file's properties is the project's, and each program file
+// carries the icon.
+TEST(ProgramFiles, CarryTheProjectVersionAndTheIcon) {
+  for (const std::filesystem::path program : {ORBISK_EXE, ORBISK_CLI_EXE}) {
+    SCOPED_TRACE(program.string());
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+    const auto text = [&info](const wchar_t* name) {
+      wchar_t* value = nullptr;
+      UINT length = 0;
+      const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+      if (!VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+        return std::string("(none)");
+      return Utf8(value);
+    };
+    EXPECT_EQ(text(L"ProductVersion"), std::string(window::kVersion));
+    EXPECT_EQ(text(L"FileVersion"), std::string(window::kVersion));
+    EXPECT_EQ(text(L"OriginalFilename"), program.filename().string());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                  std::to_string(LOWORD(fixed->dwFileVersionMS)),
+              std::string(window::kVersion));
+    EXPECT_EQ(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0), 1u);
+  }
 }
 
 }  // namespace

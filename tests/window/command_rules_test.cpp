@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "file_bytes.h"
 #include "recording_view.h"
+#include "run_errors.h"
 
 namespace orbisk::window::testing {
 namespace {
@@ -292,6 +294,18 @@ TEST_F(CommandRules, OpenResultFolderOpensTheFolderTheRunsWriteInto) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "elsewhere" / "Result"))
       << "a folder gone since the start is made again, so that there is something to open";
   EXPECT_TRUE(w.view.messages.empty());
+}
+
+// An installed copy whose user's own folder cannot be made (a home that is not writable): the
+// folder's own reason, and nothing to open.
+TEST_F(CommandRules, ResultFolderThatCannotBeMadeIsReportedWithItsReason) {
+  w.form.State().ResultDir = dir.Write("home", "not a folder") / "Result";
+  w.form.Clicked(C::N12);
+  EXPECT_TRUE(w.view.opened_folders.empty());
+  ASSERT_EQ(w.view.messages.size(), 1u);
+  EXPECT_EQ(w.view.messages[0],
+            "Cannot create folder \"" + PrintableName(dir / "home" / "Result") +
+                "\": " + std::make_error_code(std::errc::not_a_directory).message());
 }
 
 TEST_F(CommandRules, ResultFolderTheSystemCannotOpenIsReported) {

@@ -348,7 +348,7 @@ TEST_F(RunRules, SecondStartBeforeTheLockStartsNoRunInsideTheRun) {
 TEST_F(RunRules, ErrorIsShownAfterTheWindowIsFreed) {
   UseList(MirrorList(2, 2));
   w.form.RadioChecked(C::RadioButton4);
-  w.form.State().ResultDir = dir / "absent" / "folder";
+  w.form.State().ResultDir = dir.Write("file", "not a folder") / "folder";
   bool freed_before_message = false;
   std::string status_at_message;
   w.view.on_message = [&] {
@@ -358,10 +358,10 @@ TEST_F(RunRules, ErrorIsShownAfterTheWindowIsFreed) {
   };
   w.form.Clicked(C::Button1);
   ASSERT_EQ(w.view.messages.size(), 1u);
-  EXPECT_NE(w.view.messages[0].find("good.txt"), std::string::npos) << w.view.messages[0];
+  EXPECT_NE(w.view.messages[0].find("Cannot create folder"), std::string::npos)
+      << w.view.messages[0];
   EXPECT_TRUE(freed_before_message);
-  // The scan had set "Найдено 2 номеров" before good.txt failed: the status bar must not read as
-  // if the run went well.
+  // Whatever the run had set before it failed, the status bar must not read as if it went well.
   EXPECT_EQ(status_at_message, "Ошибка файла: результат не записан");
 }
 

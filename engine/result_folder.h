@@ -1,0 +1,35 @@
+// Where the result files go when the user names no folder: Result beside the program for a copy
+// that lives where its user can write (one unpacked from the zip, one in a build), a folder of the
+// user's own for an installed one.
+#pragma once
+
+#include <filesystem>
+
+namespace orbisk {
+
+// The user's own Result folder, where each system keeps a program's files for one user:
+// $XDG_DATA_HOME/orbisk/Result, ~/.local/share/orbisk/Result when XDG_DATA_HOME is not set; on
+// Windows %LOCALAPPDATA%\Orbisk\Result. Empty when the environment names no such place.
+std::filesystem::path PerUserResultDir();
+
+// Result beside `program_file` when it is a folder there, or can be made one, in which this user
+// can create files, and the program does not lie among the system's programs (/usr, /bin, /sbin,
+// where even root should leave no results); otherwise PerUserResultDir(). With no per-user
+// folder, Result beside the program all the same. Makes nothing.
+std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file);
+
+// ChooseResultDir's folder, made as far as it can be (a run that writes there reports what stops
+// it).
+std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file);
+
+// Makes `folder` and any missing parent; throws FileError "Cannot create folder" with the
+// system's reason when that fails.
+void MakeResultFolder(const std::filesystem::path& folder);
+
+// Whether this user can create files in the existing folder `folder`.
+bool CanCreateFilesIn(const std::filesystem::path& folder);
+
+// Whether `folder` holds the system's own programs, where results never go.
+bool IsSystemProgramFolder(const std::filesystem::path& folder);
+
+}  // namespace orbisk
