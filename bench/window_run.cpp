@@ -1,6 +1,10 @@
 // Whole runs in the main window, started with a click on Start, against orbisk-cli on the same
 // list. usage: window_run [LINES] [RUNS] [ORBISK_CLI]; prints a Markdown table of median seconds,
 // the longest time the window took no input among them.
+// usage: window_run pairs [LINES]: two Classic pair runs one after the other in one window, on
+// LINES numbers of 5 to 9 digits that pair by the tens of millions; prints one line of figures
+// (see PairMain), for bench/window_pairs.sh to gather from several processes.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -15,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -40,6 +46,22 @@ void WriteList(const QString& path, int lines, bool all_mirrors) {
     if (all_mirrors || random() % 10 == 0) {
       for (int k = 0; k < length / 2; ++k) number[length - 1 - k] = number[k];
     }
+    text += number + ";pass" + std::to_string(i % 977) + "\r\n";
+  }
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// `lines` numbers of 5 to 9 digits, three in ten of 5: the 5-digit ones alone fill a tenth of their
+// 90,000 values, so each has dozens of Classic partners.
+void WritePairList(const QString& path, int lines) {
+  std::mt19937_64 random(20261217);
+  std::string text;
+  for (int i = 0; i < lines; ++i) {
+    const int length = random() % 10 < 3 ? 5 : 6 + static_cast<int>(random() % 4);
+    std::string number(length, '0');
+    number[0] = static_cast<char>('1' + random() % 9);
+    for (int k = 1; k < length; ++k) number[k] = static_cast<char>('0' + random() % 10);
     text += number + ";pass" + std::to_string(i % 977) + "\r\n";
   }
   QFile file(path);
@@ -137,12 +159,74 @@ double RunCli(const QString& cli, const QString& list, const QString& out, bool 
   });
 }
 
+// Megabytes the process holds now.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kilobytes = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> kilobytes;
+      break;
+    }
+  }
+  return kilobytes / 1000;
+}
+
+// The most megabytes the process has held.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1000;
+}
+
+// Prints "ROWS FIRST PAUSE PAINT HELD SECOND PAUSE2 PEAK": rows shown, seconds of the first run's
+// click, its longest pause, a repaint of the list after it, the megabytes held with its rows
+// shown, then the second run's click and longest pause (its start gives the first run's rows
+// back), and the process's peak megabytes.
+int PairMain(int lines) {
+  using orbisk::window::Control;
+  QTemporaryDir work;
+  const QString out = work.filePath(QStringLiteral("out"));
+  QDir().mkpath(out);
+  const QString list = work.filePath(QStringLiteral("pairs.txt"));
+  WritePairList(list, lines);
+
+  orbisk::qt::TForm1 form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
+  form.Form().State().ResultDir = out.toStdU16String();
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
+  form.Form().ListFileGiven(list.toStdU16String());
+  static_cast<QRadioButton*>(form.Widget(Control::RadioButton3))->setChecked(true);
+  const auto click = [&](double& pause) {
+    const PauseMeter meter(static_cast<QLabel*>(form.Widget(Control::Label1)));
+    const double seconds =
+        Seconds([&] { static_cast<QPushButton*>(form.Widget(Control::Button1))->click(); });
+    pause = meter.Longest();
+    std::fprintf(stderr, "longest pause %.3f s: %s\n", pause, meter.Where().toUtf8().constData());
+    return seconds;
+  };
+  double first_pause = 0;
+  double second_pause = 0;
+  const double first = click(first_pause);
+  const double paint = Seconds([&] { form.ListView1()->viewport()->repaint(); });
+  const int rows = form.ResultRows()->rowCount();
+  const double held = ResidentMegabytes();
+  const double second = click(second_pause);
+  std::printf("%d %.3f %.3f %.3f %.0f %.3f %.3f %.0f\n", rows, first, first_pause, paint, held,
+              second, second_pause, PeakMegabytes());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   orbisk::qt::UseWindowLook();
   const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1 && args[1] == QStringLiteral("pairs")) {
+    return PairMain(args.size() > 2 ? args[2].toInt() : 1000000);
+  }
   const int lines = args.size() > 1 ? args[1].toInt() : 1000000;
   const int runs = args.size() > 2 ? args[2].toInt() : 5;
   const QString cli = args.size() > 3 ? args[3] : QStringLiteral("cli/orbisk-cli");

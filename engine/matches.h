@@ -1,6 +1,7 @@
 // The matches of a run: `GoodList`, and for the scan also `BadList`.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -43,8 +44,10 @@ class Matches {
   std::span<const std::uint64_t> Bits() const { return good_bits_; }
 
   // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
+  // `before` counts the pairs of the runs before it, so pair k is found without a walk.
   struct PairRun {
     std::uint64_t offset;
+    std::uint64_t before;
     std::uint32_t first;
     std::uint32_t count;
   };
@@ -69,6 +72,24 @@ class Matches {
 
   // Number of entries: a pair counts three.
   std::size_t Size() const { return entries_; }
+  bool HoldsPairs() const { return !pair_runs_.empty(); }
+
+  // Calls visit(first, second) for each pair from pair `from` on, in order, until it returns false.
+  template <class Visit>
+  void ForEachPair(std::size_t from, Visit&& visit) const {
+    if (pair_runs_.empty()) return;
+    // The run holding pair `from`: the last one whose pairs begin at or before it.
+    const PairRun* run =
+        std::upper_bound(pair_runs_.data(), pair_runs_.data() + pair_runs_.size(), from,
+                         [](std::size_t pair, const PairRun& r) { return pair < r.before; }) -
+        1;
+    std::uint64_t k = from - run->before;
+    for (const PairRun* end = pair_runs_.data() + pair_runs_.size(); run != end; ++run, k = 0) {
+      for (; k < run->count; ++k) {
+        if (!visit(run->first, pair_entries_[run->offset + k])) return;
+      }
+    }
+  }
 
   void Clear() {
     std::vector<std::uint64_t>().swap(good_bits_);
@@ -81,17 +102,10 @@ class Matches {
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
-    if (!pair_runs_.empty()) {
-      for (std::size_t r = 0; r < pair_runs_.size(); ++r) {
-        const PairRun& run = pair_runs_[r];
-        const std::string_view first = list.Number(run.first);
-        for (std::uint64_t k = run.offset; k < run.offset + run.count; ++k) {
-          if (!visit(first) || !visit(list.Number(pair_entries_[k])) ||
-              !visit(std::string_view())) {
-            return;
-          }
-        }
-      }
+    if (HoldsPairs()) {
+      ForEachPair(0, [&](std::uint32_t first, std::uint32_t second) {
+        return visit(list.Number(first)) && visit(list.Number(second)) && visit(std::string_view());
+      });
       return;
     }
     for (const std::uint64_t number : generated_) {

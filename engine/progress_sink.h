@@ -1,10 +1,14 @@
 // The run's view of the window: what a front end implements to show a run and to stop it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace orbisk {
+
+class PairRows;
 
 // Texts (phase, counter, status) are UTF-8; result rows are raw list bytes (Windows-1251).
 //
@@ -21,6 +25,8 @@ namespace orbisk {
 //   RunState::Running there (StopRun), and the run sees it at its next look at the flag, so a few
 //   more calls, rows among them, may come first. Rows added since the previous call may be
 //   buffered and shown there.
+// - The display stage of a pair result adds its rows with AddPairRows instead of AddResultRow:
+//   each call adds the rows of `rows` from where the previous one ended, all from one PairRows.
 // - While a run waits for the disk, ProcessMessages comes every 20 ms (kPauseStep in
 //   pausing_work.h), so the window never freezes for long: during a slow read, and at the end of
 //   the search or generator stage while the result files are brought to the disk and, once they
@@ -51,6 +57,11 @@ class ProgressSink {
   virtual void ClearResultRows() = 0;
   // Appends a row: a match's number part, or the empty row after a pair (its data() may be null).
   virtual void AddResultRow(std::string_view row) = 0;
+  // Appends rows [from, to) of a pair result. By default each goes to AddResultRow; a sink may
+  // instead keep `rows`, which holds the list and the pairs for as long as it is kept, and show
+  // the rows from there.
+  virtual void AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t from,
+                           std::size_t to);
   // Locks (false) or frees (true) the options, Start and the menus; when, see above.
   virtual void SetControlsEnabled(bool enabled) = 0;
   // A pause for the front end: show what was set, take the user's input, a Stop included.

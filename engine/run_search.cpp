@@ -2,6 +2,7 @@
 #include "run_search.h"
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "every_variant_scan.h"
 #include "generator.h"
 #include "list_loader.h"
+#include "pair_rows.h"
 #include "pairs/pair_search.h"
 #include "result_folder.h"
 #include "run_errors.h"
@@ -105,6 +107,24 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
   return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
 
+// The rows of a pair result reach the sink in one call per progress point, with the list and the
+// pairs taken out of the run for the sink to keep: what a Stop leaves is the rows added up to the
+// progress point where it was seen, as when rows come one by one.
+void ShowPairRows(RunState& state, ProgressSink& sink, const std::string& total) {
+  const auto rows = std::make_shared<const PairRows>(state.List, state.GoodList);
+  const std::size_t interval = 10 * static_cast<std::size_t>(state.SpeedFactor);
+  std::size_t added = 0;
+  for (std::size_t i = 0; i < rows->Count(); i += interval) {
+    sink.AddPairRows(rows, added, i + 1);
+    added = i + 1;
+    if (!state.Running) return;
+    sink.SetBarPosition(static_cast<std::int64_t>(i));
+    sink.SetCounterText(std::to_string(i + 1) + "/" + total);
+    sink.ProcessMessages();
+  }
+  if (added < rows->Count()) sink.AddPairRows(rows, added, rows->Count());
+}
+
 void ShowResults(RunState& state, ProgressSink& sink) {
   if (!sink.ShowResults()) return;
   sink.SetPhaseText("Оформление результата");
@@ -112,6 +132,10 @@ void ShowResults(RunState& state, ProgressSink& sink) {
   const std::string total = std::to_string(state.GoodList.Size());
   sink.SetCounterText("0/" + total);
   sink.SetBarRange(0, static_cast<std::int64_t>(state.GoodList.Size()) - 1);
+  if (state.GoodList.HoldsPairs()) {
+    ShowPairRows(state, sink, total);
+    return;
+  }
   const std::int64_t interval = 10 * state.SpeedFactor;
   std::int64_t i = 0;
   state.GoodList.ForEach(state.List, [&](std::string_view entry) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,9 @@ class MainForm {
   void SetText(Control control, std::string_view text);
   void SetBarStep(int step);
   void AppendRow(std::string_view bytes) { rows_.Append(bytes); }
+  void AppendPairRows(std::shared_ptr<const PairRows> rows, std::size_t count) {
+    rows_.AppendPairRows(std::move(rows), count);
+  }
   void PublishRows();
   void ClearRows();
   void ProcessMessages() { view_.ProcessMessages(); }

@@ -40,10 +40,10 @@ void MainForm::CopyRows(const std::vector<RowRange>& ranges) {
     range.first = std::max(range.first, next);
     range.last = std::min(range.last, rows_.Shown() - 1);
     if (rows_.Shown() == 0 || range.first > range.last) continue;
-    for (std::size_t row = range.first; row <= range.last; ++row) {
-      AppendUtf16FromCp1251(rows_.Row(row), text);
+    rows_.ForEachRow(range.first, range.last, [&](std::string_view row) {
+      AppendUtf16FromCp1251(row, text);
       text += u"\r\n";
-    }
+    });
     next = range.last + 1;
   }
   if (!view_.PutOnClipboard(text)) view_.ShowMessage("Cannot open clipboard");

@@ -52,6 +52,11 @@ void WindowSink::AddResultRow(std::string_view row) {
   form_.AppendRow(row);
 }
 
+void WindowSink::AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t,
+                             std::size_t to) {
+  form_.AppendPairRows(rows, to);
+}
+
 void WindowSink::SetControlsEnabled(bool enabled) {
   // Freeing is the run's last call: what was kept must show before the window is idle again.
   if (enabled) ShowKept();

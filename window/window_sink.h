@@ -32,6 +32,9 @@ class WindowSink : public ProgressSink {
   void SetStatusText(std::string_view text) override;
   void ClearResultRows() override;
   void AddResultRow(std::string_view row) override;
+  // Keeps `rows` rather than copying them: the hand-over of any number of rows costs the same.
+  void AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t from,
+                   std::size_t to) override;
   void SetControlsEnabled(bool enabled) override;
   void ProcessMessages() override;
   bool ShowResults() override;

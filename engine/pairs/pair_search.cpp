@@ -67,7 +67,8 @@ bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
     }
     const auto [offset, count] = table.PartnersAfter(static_cast<std::size_t>(i));
     if (count != 0) {
-      runs.push_back({offset, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(count)});
+      runs.push_back(
+          {offset, pairs, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(count)});
     }
     pairs += count;
     state.FoundCount += static_cast<std::int64_t>(count);

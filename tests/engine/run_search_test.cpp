@@ -2,6 +2,7 @@
 // settings no front end gives. Runs that orbisk-cli gives alike are run cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "file_bytes.h"
@@ -167,6 +168,52 @@ TEST_F(RunSearchTest, DisplayCounterStopsAtTheLastProgressPoint) {
   EXPECT_EQ(sink_.Of("range").back(), "0..24");
   EXPECT_EQ(sink_.rows.size(), 25u);
 }
+
+// The rows of a pair result come in one call per progress point, yet what the sink sees is what
+// rows added one by one give: the same counters, and after a Stop the rows up to the next point.
+struct PairDisplayCase {
+  std::string name;
+  std::string list;
+  std::string stop_at;  // the counter text at whose pause Stop is clicked; "" for none
+  Texts counters;       // the display stage's counter texts
+  std::size_t rows;
+};
+
+class PairDisplay : public RunSearchTest, public ::testing::WithParamInterface<PairDisplayCase> {};
+
+TEST_P(PairDisplay, PausesEveryTenRowsAndKeepsTheRowsOfAStop) {
+  const PairDisplayCase& c = GetParam();
+  settings_.category = Category::Pairs;
+  settings_.Fast = false;
+  sink_.on_process = [&](int) {
+    if (!c.stop_at.empty() && sink_.counter == c.stop_at) StopRun(state_);
+  };
+  EXPECT_EQ(Run(c.list).end, RunEnd::Completed);
+  const Texts counters = sink_.Of("counter");
+  const auto first = std::find(counters.begin(), counters.end(), c.counters.front());
+  EXPECT_EQ(Texts(first, counters.end()), c.counters);
+  ASSERT_EQ(sink_.rows.size(), c.rows);
+  for (std::size_t i = 0; i < c.rows; ++i) {
+    EXPECT_EQ(sink_.rows[i], i % 3 == 2 ? "" : "55555") << i;
+  }
+  ExpectEnded();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PairDisplay,
+                         ::testing::Values(
+                             // Five equal numbers: ten pairs, thirty rows.
+                             PairDisplayCase{"ToTheEnd",
+                                             "55555\n55555\n55555\n55555\n55555\n",
+                                             "",
+                                             {"0/30", "1/30", "11/30", "21/30"},
+                                             30},
+                             PairDisplayCase{"Stopped",
+                                             "55555\n55555\n55555\n55555\n55555\n",
+                                             "11/30",
+                                             {"0/30", "1/30", "11/30"},
+                                             21},
+                             PairDisplayCase{"OnePair", "55555\n55555\n", "", {"0/3", "1/3"}, 3}),
+                         [](const auto& row) { return row.param.name; });
 
 // The Result folder, removed since the start, is made again by the next run that writes.
 TEST_F(RunSearchTest, RemovedResultFolderIsMadeAgain) {
