@@ -36,13 +36,16 @@ class BigBuffer {
 };
 
 // A growable array of plain values in a BigBuffer: unlike std::vector it never holds the old and
-// the new block at once while growing, and moving it leaves its values where they are.
+// the new block at once while growing, and moving it leaves its values where they are. The first
+// touch of fresh memory is what large tables mostly pay for, and huge pages make it several times
+// cheaper. Meant for arrays of thousands of values or more.
 template <class T>
 class BigArray {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
   BigArray() = default;
+  explicit BigArray(std::size_t size) { resize(size); }
   BigArray(BigArray&& other) noexcept
       : buffer_(std::move(other.buffer_)), size_(std::exchange(other.size_, 0)) {}
   BigArray& operator=(BigArray&& other) noexcept {
@@ -53,6 +56,8 @@ class BigArray {
 
   std::size_t size() const { return size_; }
   T* data() const { return Items(); }
+  T* begin() const { return Items(); }
+  T* end() const { return Items() + size_; }
   bool empty() const { return size_ == 0; }
   const T& operator[](std::size_t i) const { return Items()[i]; }
   T& operator[](std::size_t i) { return Items()[i]; }
@@ -68,6 +73,8 @@ class BigArray {
     if (size > size_) std::fill(Items() + size_, Items() + size, T{});
     size_ = size;
   }
+  void clear() { size_ = 0; }
+  // Gives the memory back to the system.
   void Release() noexcept {
     buffer_.Release();
     size_ = 0;

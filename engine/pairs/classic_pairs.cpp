@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "flat_array.h"
+#include "big_buffer.h"
 #include "hash_sort.h"
 #include "number_hash.h"
 #include "sorted_walk.h"
@@ -53,19 +53,19 @@ Shape ShapeOf(std::string_view number) {
 // polynomials; numbers sharing a hash key are tested. Both kinds are multiplied by one odd
 // number, which keeps them apart and spreads digit keys over the sort's buckets.
 bool PairByBlankedPositions(const DistinctNumbers& numbers, const NumberHash& hash,
-                            FlatArray<std::uint32_t>& ids, SearchPauses& pauses,
+                            BigArray<std::uint32_t>& ids, SearchPauses& pauses,
                             DistinctPairs& pairs) {
   struct Keyed {
     std::uint64_t hash;  // the key times `spread`
     std::uint32_t id;
     std::uint32_t exact;  // 1 for a key of digits
   };
-  FlatArray<Shape> shapes(numbers.size());
+  BigArray<Shape> shapes(numbers.size());
   for (const std::uint32_t id : ids) shapes[id] = ShapeOf(numbers[id].number);
   if (!pauses.Advance(ids.size())) return false;
   const std::uint64_t spread = hash.Base() << 3 | 1;
-  FlatArray<Keyed> keyed;
-  FlatArray<Keyed> scratch;
+  BigArray<Keyed> keyed;
+  BigArray<Keyed> scratch;
   std::array<std::uint64_t, 256> terms;  // what each byte adds at position p
   std::uint64_t weight = 1;              // base^p
   for (std::size_t p = 0; !ids.empty(); ++p) {
@@ -123,7 +123,7 @@ bool FindClassicPairs(const DistinctNumbers& numbers, const NumberHash& hash, Se
   std::unordered_map<std::size_t, std::size_t> per_length;
   for (std::size_t id = 0; id < numbers.size(); ++id) ++per_length[numbers[id].number.size()];
   std::unordered_map<std::size_t, std::vector<std::uint32_t>> compared;
-  FlatArray<std::uint32_t> keyed;
+  BigArray<std::uint32_t> keyed;
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
     const std::size_t length = numbers[id].number.size();
     const std::size_t others = per_length[length] - 1;

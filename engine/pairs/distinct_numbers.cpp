@@ -15,7 +15,7 @@ bool DistinctNumbers::Collect(const NumberList& list, std::size_t count, const N
     std::uint32_t id;
   };
   const std::size_t mask = std::bit_ceil(2 * count + 1) - 1;
-  FlatArray<Slot> table(mask + 1);
+  BigArray<Slot> table(mask + 1);
   number_of_.clear();
   number_of_.resize(count);
   numbers_.clear();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flat_array.h"
+#include "big_buffer.h"
 #include "number_hash.h"
 #include "number_list.h"
 #include "search_pauses.h"
@@ -36,8 +36,8 @@ class DistinctNumbers {
   std::size_t EntryCount() const { return number_of_.size(); }
 
  private:
-  FlatArray<DistinctNumber> numbers_;
-  FlatArray<std::uint32_t> number_of_;
+  BigArray<DistinctNumber> numbers_;
+  BigArray<std::uint32_t> number_of_;
 };
 
 }  // namespace orbisk

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "flat_array.h"
+#include "big_buffer.h"
 #include "hash_sort.h"
 #include "number_hash.h"
 #include "sorted_walk.h"
@@ -24,13 +24,13 @@ bool FindExpertPairs(const DistinctNumbers& numbers, const NumberHash& hash, Sea
     std::uint64_t hash;  // MultisetHash
     std::uint32_t id;
   };
-  FlatArray<Anagram> anagrams(numbers.size());
+  BigArray<Anagram> anagrams(numbers.size());
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
     anagrams[id] = {hash.Multiset(numbers[id].number), id};
     if (!pauses.Advance()) return false;
   }
   {
-    FlatArray<Anagram> scratch;
+    BigArray<Anagram> scratch;
     SortByHash(anagrams, scratch, [](const Anagram& a, const Anagram& b) {
       return a.hash != b.hash ? a.hash < b.hash : a.id < b.id;
     });

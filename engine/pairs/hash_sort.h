@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "flat_array.h"
+#include "big_buffer.h"
 #include "number_hash.h"
 
 namespace orbisk {
@@ -19,7 +19,7 @@ namespace orbisk {
 // too. The items end in `items`; `scratch` is left with as many items in no useful order. At most
 // 2^32 items.
 template <int kBits = std::bit_width(kHashModulus), class T, class Less>
-void SortByHash(FlatArray<T>& items, FlatArray<T>& scratch, Less less) {
+void SortByHash(BigArray<T>& items, BigArray<T>& scratch, Less less) {
   const std::size_t count = items.size();
   if (count < 256) {
     std::sort(items.begin(), items.end(), less);

@@ -6,8 +6,8 @@ namespace {
 
 // Each number's partner numbers, as a compact table of lists.
 struct PartnerNumbers {
-  FlatArray<std::uint64_t> starts;  // number a's partners are ids[starts[a]] to ids[starts[a + 1]]
-  FlatArray<std::uint32_t> ids;
+  BigArray<std::uint64_t> starts;  // number a's partners are ids[starts[a]] to ids[starts[a + 1]]
+  BigArray<std::uint32_t> ids;
 
   std::span<const std::uint32_t> Of(std::size_t a) const {
     return {ids.begin() + starts[a], ids.begin() + starts[a + 1]};
@@ -61,12 +61,12 @@ bool PairTable::Build(const DistinctNumbers& numbers, const DistinctPairs& pairs
     std::uint64_t end;
     std::uint32_t after;  // the number's first entry
   };
-  FlatArray<Filing> filing(count);
+  BigArray<Filing> filing(count);
   next_.clear();
   next_.resize(count);
   {
     // The counts alone, an eighth of the numbers' bytes, are what the partners' random reads load.
-    FlatArray<std::uint32_t> counts(count);
+    BigArray<std::uint32_t> counts(count);
     for (std::size_t a = 0; a < count; ++a) counts[a] = numbers[a].count;
     std::uint64_t total = 0;
     for (std::size_t a = 0; a < count; ++a) {

@@ -8,7 +8,6 @@
 
 #include "distinct_numbers.h"
 #include "distinct_pairs.h"
-#include "flat_array.h"
 #include "pair_rules.h"
 #include "search_pauses.h"
 
@@ -41,8 +40,8 @@ class PairTable {
 
  private:
   const DistinctNumbers* numbers_ = nullptr;
-  FlatArray<std::uint64_t> next_;  // per number: its first partner entry not yet passed
-  FlatArray<std::uint64_t> ends_;  // per number: where its partner entries end
+  BigArray<std::uint64_t> next_;  // per number: its first partner entry not yet passed
+  BigArray<std::uint64_t> ends_;  // per number: where its partner entries end
   BigArray<std::uint32_t> entries_;
 };
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "flat_array.h"
+#include "big_buffer.h"
 #include "hash_sort.h"
 #include "number_hash.h"
 
@@ -64,7 +64,7 @@ bool PairWithinKey(const DistinctNumbers& numbers, std::span<const RunKey> same_
 
 bool FindProPairs(const DistinctNumbers& numbers, const NumberHash& hash, SearchPauses& pauses,
                   DistinctPairs& pairs) {
-  FlatArray<RunKey> keys;
+  BigArray<RunKey> keys;
   for (std::uint32_t id = 0; id < numbers.size(); ++id) {
     const std::string_view number = numbers[id].number;
     const std::size_t length = number.size();
@@ -84,7 +84,7 @@ bool FindProPairs(const DistinctNumbers& numbers, const NumberHash& hash, Search
     if (!pauses.Advance()) return false;
   }
   {
-    FlatArray<RunKey> scratch;
+    BigArray<RunKey> scratch;
     SortByHash(keys, scratch, [](const RunKey& a, const RunKey& b) {
       if (a.hash != b.hash) return a.hash < b.hash;
       if (a.extended != b.extended) return b.extended;
