@@ -133,11 +133,12 @@ class GiveUpReadingOnExit {
 // that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
 class ListLoader {
  public:
-  ListLoader(RunState& state, ProgressSink& sink, LoadVerdicts* verdicts)
+  ListLoader(RunState& state, ProgressSink& sink, LoadVerdicts* verdicts, LoadingWriters* writers)
       : state_(state),
         list_(state.List),
         sink_(sink),
         verdicts_(verdicts),
+        writers_(writers),
         interval_(10 * state.SpeedFactor) {
     // Lines stay where they are read, so loading always starts from an empty list.
     list_.Clear();
@@ -198,6 +199,7 @@ class ListLoader {
     if (!EndLine(filled, false)) return false;
     if (any_entry_) AddTail(filled);
     list_.end_ = filled;
+    if (writers_ != nullptr) writers_->WriteUpTo(list_.Count());
     return true;
   }
 
@@ -238,10 +240,15 @@ class ListLoader {
   }
 
   // Indexes the raw bytes up to `filled`, pausing wherever kPauseBytes of them went by without a
-  // progress point. False when a Stop is seen.
+  // progress point, and has the writers write each stretch's whole entries. False when a Stop is
+  // seen.
   bool IndexPausing(std::size_t filled) {
     while (read_ < filled) {
       if (!IndexLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
+      // The last entry is not whole until the next one starts: what follows it may grow.
+      if (writers_ != nullptr && list_.Count() > 0)
+        writers_->WriteUpTo((list_.Count() - 1) / Matches::kEntriesPerWord *
+                            Matches::kEntriesPerWord);
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();
@@ -363,6 +370,7 @@ class ListLoader {
   NumberList& list_;
   ProgressSink& sink_;
   LoadVerdicts* const verdicts_;
+  LoadingWriters* const writers_;
   const int interval_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
@@ -379,8 +387,8 @@ class ListLoader {
 };
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
-                       ListSource source, LoadVerdicts* verdicts) {
-  return ListLoader(state, sink, verdicts).Load(file, source);
+                       ListSource source, LoadVerdicts* verdicts, LoadingWriters* writers) {
+  return ListLoader(state, sink, verdicts, writers).Load(file, source);
 }
 
 }  // namespace orbisk

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "load_verdicts.h"
+#include "loading_writers.h"
 #include "progress_sink.h"
 #include "run_state.h"
 
@@ -20,9 +21,11 @@ enum class ListSource { File, StandardInput };
 // come, messages are also processed, and Running looked at, after every MiB of the file that
 // brought none (short lines, one enormous line) and every 20 ms of a read that keeps loading
 // waiting (a slow disk, a pipe). A line ends at LF; every CR is dropped; a Ctrl+Z (byte 26) ends
-// the text. Given `verdicts`, each entry is judged there as it is loaded. Throws FileError when the
-// file exists but cannot be read, and std::bad_alloc when it does not fit in memory.
+// the text. Given `verdicts`, each entry is judged there as it is loaded, and given `writers` too
+// (made for those verdicts), written to the result files as soon as it is whole. Throws FileError
+// when the file exists but cannot be read, and std::bad_alloc when it does not fit in memory.
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
-                       ListSource source = ListSource::File, LoadVerdicts* verdicts = nullptr);
+                       ListSource source = ListSource::File, LoadVerdicts* verdicts = nullptr,
+                       LoadingWriters* writers = nullptr);
 
 }  // namespace orbisk

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "big_buffer.h"
@@ -38,6 +39,9 @@ class LoadVerdicts {
       failed_at_ = index;
     }
   }
+
+  // The verdicts so far: bit i % 64 of word i / 64 for entry i.
+  std::span<const std::uint64_t> Bits() const { return {bits_.data(), bits_.size()}; }
 
   // The verdict of entry `index`, or what judging it threw.
   bool operator()(std::size_t index) const {

@@ -3,12 +3,7 @@
 
 #include <bit>
 #include <new>
-
 #include <system_error>
-#include "all_at_once.h"
-#include "folder_lock.h"
-#include "pausing_work.h"
-#include "temporary_file.h"
 
 namespace orbisk {
 
@@ -16,23 +11,21 @@ ResultWriters::ResultWriters(const RunState& state)
     : ResultWriters(state.List, {{state.ResultDir / "good.txt", state.GoodList.Bits(), true},
                                  {state.ResultDir / "bad.txt", state.GoodList.Bits(), false}}) {}
 
-ResultWriters::ResultWriters(const NumberList& list, std::vector<Output> outputs) : list_(list) {
-  files_.reserve(outputs.size());
-  for (Output& output : outputs) files_.push_back({std::move(output)});
-  // The set is made at once, the folder cleared once: made one by one on two threads, the files
-  // would wait in turn for the folder's lock and clear it again and again.
-  if (!files_.empty()) {
-    const auto folder = files_.front().output.path.parent_path();
-    const FolderLock lock(folder.empty() ? std::filesystem::path(".") : folder);
-    RemoveLeftovers(folder.empty() ? std::filesystem::path(".") : folder);
-    for (File& file : files_) {
-      try {
-        file.file = std::make_unique<ResultFile>(file.output.path, lock);
-      } catch (...) {
-        file.error = std::current_exception();
-      }
-    }
-  }
+namespace {
+
+std::vector<std::filesystem::path> PathsOf(const std::vector<ResultWriters::Output>& outputs) {
+  std::vector<std::filesystem::path> paths;
+  for (const ResultWriters::Output& output : outputs) paths.push_back(output.path);
+  return paths;
+}
+
+}  // namespace
+
+ResultWriters::ResultWriters(const NumberList& list, std::vector<Output> outputs)
+    : list_(list),
+      outputs_(std::move(outputs)),
+      set_(PathsOf(outputs_)),
+      progress_(outputs_.size()) {
   for (std::thread& writer : writers_) {
     try {
       writer = std::thread([this] { Follow(); });
@@ -56,10 +49,6 @@ void ResultWriters::Publish(std::size_t scanned) {
   changed_.notify_all();
 }
 
-void ResultWriters::Leave(std::size_t output) {
-  files_[output].left = true;
-}
-
 void ResultWriters::Complete(std::size_t scanned) {
   {
     std::lock_guard lock(mutex_);
@@ -71,55 +60,30 @@ void ResultWriters::Complete(std::size_t scanned) {
     if (writer.joinable()) writer.join();
   }
   Follow();
-  // Every file reaches the disk before any of them is put in place; the disk is started on all of
-  // them first, and then they are synced at once.
-  const auto step = [this](std::size_t k, void (ResultFile::*complete)()) {
-    File& file = files_[k];
-    if (file.left || file.error) return;
-    try {
-      (file.file.get()->*complete)();
-    } catch (...) {
-      file.error = std::current_exception();
-    }
-  };
-  for (std::size_t k = 0; k < files_.size(); ++k) step(k, &ResultFile::StartCompleting);
-  CallAllAtOnce(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
-  for (File& file : files_) {
-    if (!file.left && file.error) std::rethrow_exception(file.error);
-  }
-}
-
-ReplacedFiles ResultWriters::PutInPlace() {
-  std::vector<ResultFile*> placed;
-  for (File& file : files_) {
-    if (!file.left) placed.push_back(file.file.get());
-  }
-  return orbisk::PutInPlace(placed);
+  set_.Complete();
 }
 
 bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
                       ProgressSink& sink) {
-  DoWithPauses(sink, [&] { writers.Complete(scanned); });
-  if (!state.Running) return false;
-  ReplacedFiles replaced = writers.PutInPlace();
-  if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
-  return true;
+  return FinishWithPauses(writers.Files(), state, sink, [&] { writers.Complete(scanned); });
 }
 
 // The file with the fewest entries written of those a writer may take (none is at it, it has not
 // failed, and the scan has published entries it lacks), or none.
-ResultWriters::File* ResultWriters::Behind() {
-  File* behind = nullptr;
-  for (File& file : files_) {
-    if (file.busy || file.error || file.written == published_) continue;
-    if (behind == nullptr || file.written < behind->written) behind = &file;
+std::size_t ResultWriters::Behind() const {
+  std::size_t behind = kNone;
+  for (std::size_t k = 0; k < progress_.size(); ++k) {
+    const Progress& file = progress_[k];
+    if (file.busy || set_.Failed(k) || file.written == published_) continue;
+    if (behind == kNone || file.written < progress_[behind].written) behind = k;
   }
   return behind;
 }
 
 bool ResultWriters::AllWritten() const {
-  for (const File& file : files_) {
-    if (file.busy || (!file.error && file.written < published_)) return false;
+  for (std::size_t k = 0; k < progress_.size(); ++k) {
+    const Progress& file = progress_[k];
+    if (file.busy || (!set_.Failed(k) && file.written < published_)) return false;
   }
   return true;
 }
@@ -129,25 +93,25 @@ bool ResultWriters::AllWritten() const {
 void ResultWriters::Follow() {
   std::unique_lock lock(mutex_);
   while (true) {
-    File* file = nullptr;
+    std::size_t k = kNone;
     changed_.wait(lock, [&] {
       if (cancelled_) return true;
-      file = Behind();
-      return file != nullptr || (finished_ && AllWritten());
+      k = Behind();
+      return k != kNone || (finished_ && AllWritten());
     });
-    if (cancelled_ || file == nullptr) return;
-    file->busy = true;
-    const std::size_t from = file->written;
+    if (cancelled_ || k == kNone) return;
+    Progress& file = progress_[k];
+    file.busy = true;
+    const std::size_t from = file.written;
     const std::size_t until = published_;
     lock.unlock();
-    try {
-      WriteEntries(*file->file, file->output, from, until);
-    } catch (...) {
-      file->error = std::current_exception();
-    }
+    const Output& output = outputs_[k];
+    set_.WriteTo(k, [&](ResultFile& result) {
+      WriteEntries(result, list_, output.bits, output.holding, from, until);
+    });
     lock.lock();
-    file->written = until;
-    file->busy = false;
+    file.written = until;
+    file.busy = false;
     changed_.notify_all();
   }
 }
@@ -156,8 +120,8 @@ void ResultWriters::Follow() {
 // bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
 // of the output and of such lines are walked a word at a time, and each stretch of entries taken
 // that the buffer holds with CR LF costs one look, whatever its length.
-void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::size_t from,
-                                 std::size_t until) const {
+void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std::uint64_t> bits,
+                  bool holding, std::size_t from, std::size_t until) {
   constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
@@ -166,16 +130,15 @@ void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::si
     run_size = 0;
   };
   for (std::size_t first = from; first < until; first += kPerWord) {
-    std::uint64_t taken =
-        output.holding ? output.bits[first / kPerWord] : ~output.bits[first / kPerWord];
+    std::uint64_t taken = holding ? bits[first / kPerWord] : ~bits[first / kPerWord];
     if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
     if (taken == 0) continue;
-    const std::uint64_t with_cr_lf = taken & list_.CrLfLines(first);
+    const std::uint64_t with_cr_lf = taken & list.CrLfLines(first);
     while (taken != 0) {
       const auto bit = static_cast<std::size_t>(std::countr_zero(taken));
       if ((with_cr_lf >> bit & 1) == 0) {
         flush();
-        file.Append(list_.Entry(first + bit));
+        file.Append(list.Entry(first + bit));
         taken &= taken - 1;
         continue;
       }
@@ -183,7 +146,7 @@ void ResultWriters::WriteEntries(ResultFile& file, const Output& output, std::si
       const std::uint64_t after = ~(with_cr_lf >> bit);
       const std::size_t length =
           after == 0 ? kPerWord - bit : static_cast<std::size_t>(std::countr_zero(after));
-      const std::string_view lines = list_.LinesWithCrLf(first + bit, first + bit + length - 1);
+      const std::string_view lines = list.LinesWithCrLf(first + bit, first + bit + length - 1);
       if (run_size != 0 && lines.data() == run + run_size) {
         run_size += lines.size();
       } else {

@@ -4,9 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -16,17 +14,15 @@
 #include "number_list.h"
 #include "progress_sink.h"
 #include "result_file.h"
+#include "result_set.h"
 #include "run_state.h"
 
 namespace orbisk {
 
-// A set of result files of one folder, each collecting the entries of one verdict bitmap, written
-// by two threads that follow the scan as far as it has published its verdicts, each taking the
-// file that is furthest behind. Complete completes every file, and only then PutInPlace puts them
-// in place together, so the set is always one run's; Complete reports the first failure in the
-// order of the files, and any failure leaves every previous file as it was. A scan that ends
-// without PutInPlace, by Stop or by an error, replaces no file. Where the system gives no thread,
-// what is left to write is written at Complete instead.
+// A set of result files of one folder (a ResultSet), each collecting the entries of one verdict
+// bitmap, written by two threads that follow the scan as far as it has published its verdicts, each
+// taking the file that is furthest behind. Where the system gives no thread, what is left to write
+// is written at Complete instead.
 class ResultWriters {
  public:
   // Verdicts are published in steps of whole words of the bitmaps, which the scan then no longer
@@ -51,35 +47,31 @@ class ResultWriters {
 
   // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
   void Publish(std::size_t scanned);
-  // The file of `outputs[output]` is not to be put in place: its scan was cut short by an error.
-  // Its previous file stays, and its failures are not reported. Call before Complete.
-  void Leave(std::size_t output);
+  // The file of `outputs[output]` is not to be put in place (see ResultSet::Leave).
+  void Leave(std::size_t output) { set_.Leave(output); }
   // The scan has judged its `scanned` entries: the files are written out and brought to the disk.
   void Complete(std::size_t scanned);
-  // Puts the completed files in place (see orbisk::PutInPlace).
-  ReplacedFiles PutInPlace();
+  ResultSet& Files() { return set_; }
 
  private:
-  struct File {
-    Output output;
-    std::unique_ptr<ResultFile> file{};
-    std::exception_ptr error{};
+  struct Progress {
     std::size_t written = 0;  // entries judged for it so far; under the mutex
     bool busy = false;        // a writer is at it; under the mutex
-    bool left = false;
   };
 
   void Follow();
-  void WriteEntries(ResultFile& file, const Output& output, std::size_t from,
-                    std::size_t until) const;
-  File* Behind();
+  // The file furthest behind of those a writer may take, or none.
+  std::size_t Behind() const;
   bool AllWritten() const;
   void StopFollowing();
 
   static constexpr std::size_t kWriters = 2;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   const NumberList& list_;
-  std::vector<File> files_;
+  std::vector<Output> outputs_;
+  ResultSet set_;
+  std::vector<Progress> progress_;
   std::thread writers_[kWriters];
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -88,9 +80,13 @@ class ResultWriters {
   bool cancelled_ = false;
 };
 
-// The end of a scan's `scanned` entries: completes the files of `writers` and, unless a Stop was
-// seen meanwhile, puts them in place and removes the files they replaced, giving the sink its
-// pauses (DoWithPauses) while it waits for the disk. False on a Stop: nothing was put in place.
+// Writes to `file` the entries from `from` (a multiple of 64) to `until` of `list` whose bit is set
+// in `bits` (bit i % 64 of word i / 64 for entry i), or with `holding` false every other one. Every
+// entry before `until` must be whole: its line and what follows it found.
+void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std::uint64_t> bits,
+                  bool holding, std::size_t from, std::size_t until);
+
+// The end of a scan's `scanned` entries: see FinishWithPauses of a ResultSet.
 bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
                       ProgressSink& sink);
 

@@ -41,13 +41,13 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }
 
-// The loading stage, judging each entry into `verdicts` when given, and the start of the search
-// stage once the whole list is loaded.
+// The loading stage, judging each entry into `verdicts` and writing it out through `writers` when
+// given, and the start of the search stage once the whole list is loaded.
 RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                LoadVerdicts* verdicts) {
+                LoadVerdicts* verdicts, LoadingWriters* writers) {
   const ListSource source =
       settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
-  switch (LoadNumberList(state, settings.ListFileName, sink, source, verdicts)) {
+  switch (LoadNumberList(state, settings.ListFileName, sink, source, verdicts, writers)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -62,12 +62,13 @@ RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink
 
 RunEnd LoadAndApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink,
                             RunOutcome& outcome) {
-  const RunEnd loaded = LoadList(state, settings, sink, nullptr);
+  const RunEnd loaded = LoadList(state, settings, sink, nullptr, nullptr);
   return loaded == RunEnd::Completed ? ApplyCategory(state, settings, sink, outcome) : loaded;
 }
 
 // A run of one single-number test judges each line while the list loads, where its bytes are at
-// hand; the search stage then reads the verdicts back, with the progress and Stop of a scan.
+// hand, and writes it to its result file right behind; the search stage then reads the verdicts
+// back, with the progress and Stop of a scan, and finishes the files.
 RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
                   RunOutcome& outcome) {
   // A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
@@ -81,9 +82,10 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
       settings,
       [&](auto test) {
         LoadVerdicts verdicts(test);
-        const RunEnd loaded = LoadList(state, settings, sink, &verdicts);
+        LoadingWriters writers(state, verdicts);
+        const RunEnd loaded = LoadList(state, settings, sink, &verdicts, &writers);
         if (loaded != RunEnd::Completed) return loaded;
-        return ScanJudged(state, sink, verdicts) ? RunEnd::Completed : RunEnd::Stopped;
+        return ScanJudged(state, sink, verdicts, writers) ? RunEnd::Completed : RunEnd::Stopped;
       },
       [&] { return LoadAndApplyCategory(state, settings, sink, outcome); });
 }

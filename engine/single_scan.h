@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "load_verdicts.h"
+#include "loading_writers.h"
 #include "progress_sink.h"
 #include "result_writers.h"
 #include "run_state.h"
@@ -12,14 +13,13 @@
 namespace orbisk {
 
 // Takes each loaded entry's verdict, verdict(i), in list order, sorting the entries into GoodList
-// and BadList, then sets the status text and writes both result files. False when a Stop ended the
-// scan or came while the files were finished (nothing written). Whatever `verdict` throws leaves
-// the scan at that entry.
-template <class Verdict>
-bool ScanEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
+// (started for them), and calls published(n) each time the verdicts of the first n entries (a
+// multiple of ResultWriters::kPublishStep) are final. False when a Stop ended the sorting. Whatever
+// `verdict` throws leaves the sorting at that entry.
+template <class Verdict, class Published>
+bool SortEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict,
+                 Published&& published) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
-  state.GoodList.StartScan(static_cast<std::size_t>(entries));
-  ResultWriters writers(state);
   std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
   for (std::int64_t i = 0; i < entries; ++i) {
     if (!state.Running) return false;
@@ -34,10 +34,23 @@ bool ScanEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verd
       ++state.FoundCount;
     }
     if (static_cast<std::size_t>(i + 1) % ResultWriters::kPublishStep == 0)
-      writers.Publish(static_cast<std::size_t>(i + 1));
+      published(static_cast<std::size_t>(i + 1));
   }
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
-  return FinishWithPauses(writers, static_cast<std::size_t>(entries), state, sink);
+  return true;
+}
+
+// Takes each loaded entry's verdict, verdict(i), in list order, sorting the entries into GoodList
+// and BadList, then sets the status text and writes both result files. False when a Stop ended the
+// scan or came while the files were finished (nothing written). Whatever `verdict` throws leaves
+// the scan at that entry.
+template <class Verdict>
+bool ScanEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
+  state.GoodList.StartScan(static_cast<std::size_t>(entries));
+  ResultWriters writers(state);
+  return SortEntries(state, sink, entries, verdict,
+                     [&](std::size_t scanned) { writers.Publish(scanned); }) &&
+         FinishWithPauses(writers, static_cast<std::size_t>(entries), state, sink);
 }
 
 // The scan that applies `test` to the number part of each loaded entry.
@@ -47,9 +60,13 @@ bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& 
                      [&](std::size_t i) { return test(state.List.Number(i)); });
 }
 
-// The scan of verdicts taken while the list loaded.
-inline bool ScanJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& verdicts) {
-  return ScanEntries(state, sink, state.LoadedCount, verdicts);
+// The scan of verdicts taken while the list loaded, whose result files `writers` wrote as it
+// loaded.
+inline bool ScanJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& verdicts,
+                       LoadingWriters& writers) {
+  state.GoodList.StartScan(static_cast<std::size_t>(state.LoadedCount));
+  return SortEntries(state, sink, state.LoadedCount, verdicts, [](std::size_t) {}) &&
+         FinishWithPauses(writers.Files(), state, sink, [&] { writers.Files().Complete(); });
 }
 
 }  // namespace orbisk

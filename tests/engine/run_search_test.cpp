@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "file_bytes.h"
+#include "plain_list.h"
 #include "recording_sink.h"
 #include "run_search.h"
 
@@ -109,18 +110,43 @@ TEST_F(RunSearchTest, ScanPausesEveryThousandTimesSpeedFactorEntries) {
   EXPECT_EQ(sink_.Of("range").front(), "0..25000");
 }
 
-// Entries go to good.txt and bad.txt whole and in list order however their line ends and the
-// lines dropped between them mix, over many words of entries of both files.
+// Entries go to good.txt and bad.txt whole and in list order however their line ends, the CRs
+// within them and the lines dropped between them mix, over many words of entries of both files and
+// the several stretches of a list that are written while it loads.
 TEST_F(RunSearchTest, ResultFilesHoldEveryLineWithCrLfWhateverItsLineEnd) {
-  std::string list, good, bad;
-  for (int i = 0; i < 1000; ++i) {
-    const std::string entry = (i % 5 == 0 || i % 13 == 2 ? "12321;" : "12345;") + std::to_string(i);
-    list += entry + (i % 7 == 3 ? "\n" : "\r\n") + (i % 11 == 5 ? "12\r\n" : "");
-    (entry[4] == '1' ? good : bad) += entry + "\r\n";
+  std::string list;
+  for (int i = 0; i < 200'000; ++i) {
+    std::string number = i % 5 == 0 || i % 13 == 2 ? "12321" : "12345";
+    if (i % 503 == 9) number.insert(2, "\r");
+    list += number + ";" + std::to_string(i) + (i % 7 == 3 ? "\n" : "\r\n");
+    if (i % 11 == 5) list += "12\r\n";
+    if (i % 1009 == 17) list += std::string(300, ';') + "\n";
   }
+  list += "12321;last";
+  std::string good, bad;
+  for (const std::string& entry : testing::PlainListEntries(list))
+    (entry.starts_with("12321") ? good : bad) += entry + "\r\n";
+  ASSERT_GT(list.size(), std::size_t{2} << 20);
+
   Run(list);
   EXPECT_FILE_BYTES(Good(), good);
   EXPECT_FILE_BYTES(Bad(), bad);
+}
+
+// The result files are written while the list loads, not after it: by the end of the loading they
+// hold all but the last stretch of it.
+TEST_F(RunSearchTest, ResultFilesAreWrittenWhileTheListLoads) {
+  std::string list;
+  for (int i = 0; i < 200'000; ++i) list += "12345;" + std::to_string(i) + "\r\n";
+  std::uintmax_t written_when_loaded = 0;
+  sink_.on_process = [&](int) {
+    if (!sink_.status.starts_with("Загружено") || written_when_loaded != 0) return;
+    for (const auto& file : std::filesystem::directory_iterator(dir_ / "Result"))
+      written_when_loaded += file.file_size();
+  };
+  Run(list);
+  EXPECT_GT(written_when_loaded, list.size() / 2);
+  EXPECT_EQ(std::filesystem::file_size(Bad()), list.size());
 }
 
 // A number the test cannot read ends the run where the scan reaches it, after the progress points

@@ -1,0 +1,23 @@
+// The result files written behind the loading.
+#include "loading_writers.h"
+
+#include "result_writers.h"
+
+namespace orbisk {
+
+LoadingWriters::LoadingWriters(const RunState& state, const LoadVerdicts& verdicts)
+    : list_(state.List),
+      verdicts_(verdicts),
+      files_({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"}) {}
+
+void LoadingWriters::WriteUpTo(std::size_t whole) {
+  if (whole <= written_) return;
+  for (std::size_t k = 0; k < files_.size(); ++k) {
+    files_.WriteTo(k, [&](ResultFile& file) {
+      WriteEntries(file, list_, verdicts_.Bits(), k == 0, written_, whole);
+    });
+  }
+  written_ = whole;
+}
+
+}  // namespace orbisk
