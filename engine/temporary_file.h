@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+#include "background_sync.h"
 
 namespace orbisk {
 
@@ -39,6 +42,8 @@ class TemporaryFile {
   bool moved_ = false;
   std::uint64_t written_ = 0;  // bytes written so far
   std::uint64_t started_ = 0;  // bytes the disk was asked to start writing (Linux)
+  std::uint64_t asked_ = 0;    // bytes written when the last sync was asked for (Linux)
+  std::unique_ptr<BackgroundSync> syncing_;  // made on the first sync asked for
 };
 
 // A name beside `target` that no file is likely to have: "good.txt.~1234567.tmp".

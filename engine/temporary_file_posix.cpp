@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "temporary_file.h"
 #include "temporary_names.h"
@@ -14,6 +15,8 @@ namespace {
 
 #if defined(__linux__)
 constexpr std::uint64_t kStartWritingEvery = std::uint64_t{8} << 20;
+// Each sync in passing costs the disk a commit of its own, a few milliseconds.
+constexpr std::uint64_t kSyncEvery = std::uint64_t{32} << 20;
 #endif
 
 std::error_code LastError() {
@@ -23,6 +26,24 @@ std::error_code LastError() {
 int Descriptor(std::intptr_t handle) {
   return static_cast<int>(handle);
 }
+
+#if defined(__linux__)
+// Syncs of the file open at `fd` through a descriptor of their own, which stays open as long as a
+// sync may use it; none where no descriptor is left.
+std::unique_ptr<BackgroundSync> MakeBackgroundSync(int fd) {
+  struct Owned {
+    int fd;
+    ~Owned() { close(fd); }
+  };
+  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return nullptr;
+  const auto owned = std::make_shared<Owned>(copy);
+  return std::make_unique<BackgroundSync>([owned]() -> std::error_code {
+    if (fdatasync(owned->fd) != 0) return LastError();
+    return {};
+  });
+}
+#endif
 
 }  // namespace
 
@@ -58,9 +79,17 @@ std::error_code TemporaryFile::Write(const char* bytes, std::size_t size) {
     size -= static_cast<std::size_t>(written);
     written_ += static_cast<std::uint64_t>(written);
   }
-  // The disk starts on what is written while the run goes on, so that Sync has little left to
-  // wait for: bringing 240 MB to the disk at the end alone cost a quarter of a run.
+  // The disk starts on what is written while the run goes on, and is told to sync it, so that Sync
+  // has little left to wait for: bringing 240 MB to the disk at the end alone cost a quarter of a
+  // run.
   if (written_ - started_ >= kStartWritingEvery) StartSync();
+#if defined(__linux__)
+  if (written_ - asked_ >= kSyncEvery) {
+    asked_ = written_;
+    if (!syncing_) syncing_ = MakeBackgroundSync(Descriptor(handle_));
+    if (syncing_) syncing_->Ask();
+  }
+#endif
   return {};
 }
 
@@ -75,6 +104,9 @@ void TemporaryFile::StartSync() {
 
 std::error_code TemporaryFile::Sync() {
 #if defined(__linux__)
+  if (syncing_) {
+    if (const std::error_code failed = syncing_->Finish()) return failed;
+  }
   if (fdatasync(Descriptor(handle_)) != 0) return LastError();
 #else
   if (fsync(Descriptor(handle_)) != 0) return LastError();

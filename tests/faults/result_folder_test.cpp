@@ -12,6 +12,8 @@
 #include "file_bytes.h"
 #include "folder_lock.h"
 #include "recording_sink.h"
+#include "result_file.h"
+#include "run_errors.h"
 #include "run_search.h"
 #include "system_call_seams.h"
 
@@ -144,6 +146,59 @@ TEST_F(ResultFolderTest, ResultsReachTheDiskBeforeTheyArePutInPlaceAndTheFolderA
   EXPECT_EQ(calls, (Lines{"fdatasync DIR/Result/generated.txt.~N.tmp",
                           "rename DIR/Result/generated.txt.~N.tmp DIR/Result/generated.txt",
                           "fsync DIR/Result"}));
+}
+
+// A result file larger than a few tens of MiB: the disk is told to sync it while it is written.
+class LargeResultTest : public ::testing::Test {
+ protected:
+  static constexpr int kLines = 3'500'000;  // 80 MiB with CR LF
+
+  // Writes the large file in place of `target` and puts it there.
+  void WriteAndCommit(ResultFile& file) {
+    for (int i = 0; i < kLines; ++i) file.Append("1234567890;password123");
+    file.Commit();
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(LargeResultTest, IsSyncedInPassingAndWholeBeforeItIsPutInPlace) {
+  Lines calls = SyncCalls(
+      [&] {
+        ResultFile file(dir_ / "bad.txt");
+        WriteAndCommit(file);
+      },
+      dir_.path());
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[calls.size() - 2], "rename DIR/bad.txt.~N.tmp DIR/bad.txt");
+  EXPECT_EQ(calls.back(), "fsync DIR");
+  calls.resize(calls.size() - 2);
+  EXPECT_GE(calls.size(), 2u) << "no sync in passing";
+  EXPECT_EQ(calls, Lines(calls.size(), "fdatasync DIR/bad.txt.~N.tmp"));
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "bad.txt"), std::uintmax_t{kLines} * 24);
+}
+
+// The system reports a failed sync once: one that failed in passing fails the file even when the
+// last sync succeeds, and the previous file stays.
+TEST_F(LargeResultTest, ASyncInPassingThatFailsFailsTheFile) {
+  WriteBytes(dir_ / "bad.txt", "earlier bad\r\n");
+  testing::HoldSyncs(std::chrono::seconds(30));
+  testing::FailSyncs(1, EIO);
+  try {
+    ResultFile file(dir_ / "bad.txt");
+    for (int i = 0; i < kLines; ++i) file.Append("1234567890;password123");
+    ASSERT_TRUE(WaitUntil([] { return testing::SyncsWaiting() == 1; }));
+    testing::ReleaseSyncs();
+    file.Commit();
+    ADD_FAILURE() << "the failed sync was not reported";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.File(), dir_ / "bad.txt");
+    EXPECT_NE(std::string(e.what()).find("Cannot write file"), std::string::npos) << e.what();
+  }
+  testing::ReleaseSyncs();
+  testing::FailSyncs(0, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "bad.txt"), "earlier bad\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
 
 }  // namespace

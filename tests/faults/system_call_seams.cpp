@@ -34,12 +34,23 @@ bool holding = false;
 std::chrono::milliseconds hold_limit{0};
 int waiting = 0;
 
+std::atomic<int> syncs_to_fail{0};
+std::atomic<int> sync_failure{0};
+
 void WaitWhileHeld() {
   std::unique_lock lock(hold_mutex);
   if (!holding) return;
   ++waiting;
   hold_changed.wait_for(lock, hold_limit, [] { return !holding; });
   --waiting;
+}
+
+// The failure the next fdatasync is to give, or 0.
+int TakeSyncFailure() {
+  for (int left = syncs_to_fail.load(); left > 0;) {
+    if (syncs_to_fail.compare_exchange_weak(left, left - 1)) return sync_failure;
+  }
+  return 0;
 }
 
 template <class Call>
@@ -109,6 +120,11 @@ int SyncsWaiting() {
   return waiting;
 }
 
+void FailSyncs(int count, int error) {
+  sync_failure = error;
+  syncs_to_fail = count;
+}
+
 }  // namespace orbisk::testing
 
 extern "C" {
@@ -130,6 +146,10 @@ int fdatasync(int fd) {
   static const auto next = orbisk::testing::Next<decltype(&fdatasync)>("fdatasync");
   orbisk::testing::Record("fdatasync " + orbisk::testing::PathOf(fd));
   orbisk::testing::WaitWhileHeld();
+  if (const int failure = orbisk::testing::TakeSyncFailure()) {
+    errno = failure;
+    return -1;
+  }
   return next(fd);
 }
 

@@ -25,4 +25,7 @@ void ReleaseSyncs();
 // How many fdatasync calls wait now.
 int SyncsWaiting();
 
+// The next `count` fdatasync calls of this process fail with `error`, once they are made.
+void FailSyncs(int count, int error);
+
 }  // namespace orbisk::testing
