@@ -60,7 +60,6 @@ class ResultWriters {
   };
 
   void Follow();
-  // The file furthest behind of those a writer may take, or none.
   std::size_t Behind() const;
   bool AllWritten() const;
   void StopFollowing();
