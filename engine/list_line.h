@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orbisk {
 
 // The shortest number part a list line must have to be loaded.
@@ -16,11 +20,22 @@ struct SplitLine {
 };
 
 // Where the line's first ";" is, or its size when it holds none. Most number parts are a few
-// bytes long: a short look here comes before a call to memchr.
+// bytes long: a short look here, at sixteen bytes at once where the line has them, comes before a
+// call to memchr.
 inline std::size_t FirstSemicolon(std::string_view line) {
   constexpr std::size_t kFirstBytes = 16;
   const std::size_t looked = line.size() < kFirstBytes ? line.size() : kFirstBytes;
-  for (std::size_t k = 0; k < looked; ++k) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  if (looked == kFirstBytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data()));
+    const auto semicolons =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(';'))));
+    if (semicolons != 0) return static_cast<std::size_t>(__builtin_ctz(semicolons));
+    k = kFirstBytes;
+  }
+#endif
+  for (; k < looked; ++k) {
     if (line[k] == ';') return k;
   }
   if (looked == line.size()) return looked;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "big_buffer.h"
 #include "matches.h"
@@ -23,7 +24,10 @@ class LoadVerdicts {
   explicit LoadVerdicts(const Test& test)
       : test_(&test), call_([](const void* t, std::string_view number) {
           return static_cast<bool>((*static_cast<const Test*>(t))(number));
-        }) {}
+        }) {
+    // A plain function is called as it is: one indirect call a line instead of two.
+    if constexpr (std::is_convertible_v<const Test&, bool (*)(std::string_view)>) direct_ = test;
+  }
   LoadVerdicts(const LoadVerdicts&) = delete;
   LoadVerdicts& operator=(const LoadVerdicts&) = delete;
 
@@ -33,7 +37,8 @@ class LoadVerdicts {
     if (index % kPerWord == 0) bits_.push_back(0);
     if (failure_) return;
     try {
-      if (call_(test_, number)) bits_[index / kPerWord] |= std::uint64_t{1} << (index % kPerWord);
+      if (direct_ != nullptr ? direct_(number) : call_(test_, number))
+        bits_[index / kPerWord] |= std::uint64_t{1} << (index % kPerWord);
     } catch (...) {
       failure_ = std::current_exception();
       failed_at_ = index;
@@ -52,6 +57,7 @@ class LoadVerdicts {
  private:
   const void* test_;
   bool (*call_)(const void*, std::string_view);
+  bool (*direct_)(std::string_view) = nullptr;
   BigArray<std::uint64_t> bits_;
   std::exception_ptr failure_;
   std::size_t failed_at_ = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "list_line.h"
 
 namespace orbisk {
@@ -41,6 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
                                            "45",
                                            5),
                                ";x"}));
+
+// The first ";" is found wherever it stands: within, at the edge of and beyond the sixteen bytes
+// looked at first, with more after it and bytes of the high half before it. Each line lies in a
+// block of its own size, so that a look past its end shows under the address sanitizer.
+TEST(FirstSemicolonTest, IsFoundWhereverItStands) {
+  for (const std::size_t size : {0, 1, 5, 15, 16, 17, 31, 32, 40}) {
+    for (std::size_t at = 0; at <= size; ++at) {
+      const auto bytes = std::make_unique<char[]>(size);
+      std::fill_n(bytes.get(), size, '\xB9');
+      if (at < size) bytes[at] = ';';
+      if (at + 3 < size) bytes[at + 3] = ';';
+      EXPECT_EQ(FirstSemicolon({bytes.get(), size}), at) << "size " << size << ", at " << at;
+    }
+  }
+}
 
 TEST(NumberPartTest, IsTheTextBeforeTheFirstSemicolon) {
   EXPECT_EQ(NumberPart("123456;pass;mail"), "123456");
