@@ -34,9 +34,9 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
   } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   } else {
-    searched = WithChosenTest(
-        settings, [&](auto test) { return ScanList(state, sink, state.LoadedCount, test); },
-        [&] { return ScanList(state, sink, 0, [](std::string_view) { return false; }); });
+    // A run of one single-number test is judged while its list loads (SearchList); only settings
+    // that pick no test (a drop-down index outside the table) come here, and test nothing.
+    searched = ScanEntries(state, sink, 0, [](std::size_t) { return false; });
   }
   return searched ? RunEnd::Completed : RunEnd::Stopped;
 }

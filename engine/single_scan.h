@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "load_verdicts.h"
 #include "loading_writers.h"
@@ -51,13 +50,6 @@ bool ScanEntries(RunState& state, ProgressSink& sink, std::int64_t entries, Verd
   return SortEntries(state, sink, entries, verdict,
                      [&](std::size_t scanned) { writers.Publish(scanned); }) &&
          FinishWithPauses(writers, static_cast<std::size_t>(entries), state, sink);
-}
-
-// The scan that applies `test` to the number part of each loaded entry.
-template <class Test>
-bool ScanList(RunState& state, ProgressSink& sink, std::int64_t entries, Test&& test) {
-  return ScanEntries(state, sink, entries,
-                     [&](std::size_t i) { return test(state.List.Number(i)); });
 }
 
 // The scan of verdicts taken while the list loaded, whose result files `writers` wrote as it
