@@ -28,8 +28,7 @@ class LineTails {
   }
 
   // Bit k set for each of the tails first + k (k below 64, within size(); `first` below it) that is
-  // `tail`, a short
-  // one; sixteen at a time, as a writer asks this for every 64 entries of a file.
+  // `tail`, a short one; sixteen at a time, as a writer asks this for every 64 entries of a file.
   std::uint64_t Marks(std::size_t first, std::uint8_t tail) const {
     const std::size_t count = std::min<std::size_t>(64, size() - first);
     const std::uint8_t* const tails = short_.data() + first;
