@@ -153,10 +153,8 @@ class LargeResultTest : public ::testing::Test {
  protected:
   static constexpr int kLines = 3'500'000;  // 80 MiB with CR LF
 
-  // Writes the large file in place of `target` and puts it there.
-  void WriteAndCommit(ResultFile& file) {
+  static void Fill(ResultFile& file) {
     for (int i = 0; i < kLines; ++i) file.Append("1234567890;password123");
-    file.Commit();
   }
 
   TempDir dir_;
@@ -166,7 +164,8 @@ TEST_F(LargeResultTest, IsSyncedInPassingAndWholeBeforeItIsPutInPlace) {
   Lines calls = SyncCalls(
       [&] {
         ResultFile file(dir_ / "bad.txt");
-        WriteAndCommit(file);
+        Fill(file);
+        file.Commit();
       },
       dir_.path());
   ASSERT_GE(calls.size(), 3u);
@@ -186,7 +185,7 @@ TEST_F(LargeResultTest, ASyncInPassingThatFailsFailsTheFile) {
   testing::FailSyncs(1, EIO);
   try {
     ResultFile file(dir_ / "bad.txt");
-    for (int i = 0; i < kLines; ++i) file.Append("1234567890;password123");
+    Fill(file);
     ASSERT_TRUE(WaitUntil([] { return testing::SyncsWaiting() == 1; }));
     testing::ReleaseSyncs();
     file.Commit();
