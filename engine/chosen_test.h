@@ -6,6 +6,7 @@
 #include "category_table.h"
 #include "combination.h"
 #include "mask.h"
+#include "rating.h"
 #include "run_settings.h"
 
 namespace orbisk {
@@ -18,7 +19,8 @@ inline bool IsEmptyCombination(const RunSettings& settings) {
 // Looks the picked test up once and gives back use(test), `test` being a callable of one number
 // part that the caller then calls for every number; or none() when the settings pick no test (a
 // drop-down index outside the table, or pairs, which are no test of one number), and such a run
-// tests nothing. The mask is compiled here, once.
+// tests nothing. A rating picks the numbers of its class or better, for a run that keeps the order
+// it found them in (Generator mode). The mask is compiled here, once.
 template <class Use, class None>
 decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use, None&& none) {
   switch (settings.category) {
@@ -31,6 +33,12 @@ decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use, None&& non
       return use([combination](std::string_view number) {
         return ContainsCombination(number, combination);
       });
+    }
+    case Category::Rating: {
+      const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
+      if (row == nullptr) return none();
+      const RatingClass lowest = std::get<RatingClass>(row->rule);
+      return use([lowest](std::string_view number) { return RateNumber(number).grade >= lowest; });
     }
     default: {
       const NumberTest test = VariantTest(settings.category, settings.Variant);

@@ -19,6 +19,7 @@ namespace orbisk {
 // is then every scanned entry without its bit, in list order. The pair search puts pairs of list
 // entries here, each shown as three entries: the first number, the second and an empty one.
 // Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
+// The rating puts the entries it kept here in its own order, best first.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
@@ -61,6 +62,16 @@ class Matches {
     entries_ = 3 * pairs;
   }
 
+  // Holds a rating result: the kept entries in the order they are shown.
+  void SetRanked(BigArray<std::uint32_t> entries) {
+    Clear();
+    entries_ = entries.size();
+    ranked_ = std::move(entries);
+  }
+  bool HoldsRanked() const { return !ranked_.empty(); }
+  // The list entry of row k of a rating result.
+  std::size_t RankedEntry(std::size_t row) const { return ranked_[row]; }
+
   void StartGenerated() { Clear(); }
   // Keeps the number when there is room for it.
   void AddGenerated(std::uint64_t number) {
@@ -95,6 +106,7 @@ class Matches {
     std::vector<std::uint64_t>().swap(good_bits_);
     pair_runs_.Release();
     pair_entries_.Release();
+    ranked_.Release();
     std::vector<std::uint64_t>().swap(generated_);
     entries_ = 0;
   }
@@ -107,6 +119,9 @@ class Matches {
         return visit(list.Number(first)) && visit(list.Number(second)) && visit(std::string_view());
       });
       return;
+    }
+    for (const std::uint32_t entry : ranked_) {
+      if (!visit(list.Entry(entry))) return;
     }
     for (const std::uint64_t number : generated_) {
       char text[20];
@@ -125,6 +140,7 @@ class Matches {
   std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
   BigArray<PairRun> pair_runs_;
   BigArray<std::uint32_t> pair_entries_;
+  BigArray<std::uint32_t> ranked_;
   std::vector<std::uint64_t> generated_;
   std::size_t entries_ = 0;
 };

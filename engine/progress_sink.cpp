@@ -1,13 +1,20 @@
-// What a progress sink does unless it says otherwise: rows of a pair result one by one.
+// What a progress sink does unless it says otherwise: rows of a pair or rating result one by one.
 #include "progress_sink.h"
 
 #include "pair_rows.h"
+#include "rated_rows.h"
 
 namespace orbisk {
 
 void ProgressSink::AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t from,
                                std::size_t to) {
   rows->ForEach(from, to, [this](std::string_view row) { AddResultRow(row); });
+}
+
+void ProgressSink::AddRatedRows(const std::shared_ptr<const RatedRows>& rows, std::size_t from,
+                                std::size_t to) {
+  for (std::size_t row = from; row < to && row < rows->Count(); ++row)
+    AddResultRow(rows->Text(row));
 }
 
 }  // namespace orbisk

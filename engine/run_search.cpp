@@ -14,6 +14,8 @@
 #include "list_loader.h"
 #include "pair_rows.h"
 #include "pairs/pair_search.h"
+#include "rated_rows.h"
+#include "rating_run.h"
 #include "result_folder.h"
 #include "run_errors.h"
 #include "single_scan.h"
@@ -33,9 +35,12 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
     searched = RunPairSearch(state, sink, settings.Variant);
   } else if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
+  } else if (const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
+             row != nullptr && settings.category == Category::Rating) {
+    searched = RunRating(state, sink, std::get<RatingClass>(row->rule));
   } else {
     // A run of one single-number test is judged while its list loads (SearchList); only settings
-    // that pick no test (a drop-down index outside the table) come here, and test nothing.
+    // that pick no test (a drop-down index outside the table) come here, and keep nothing.
     searched = ScanEntries(state, sink, 0, [](std::size_t) { return false; });
   }
   return searched ? RunEnd::Completed : RunEnd::Stopped;
@@ -76,7 +81,7 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
   const bool writes_files = settings.AllVariants ||
                             (settings.category != Category::Pairs && !IsEmptyCombination(settings));
   if (writes_files) MakeResultFolder(state.ResultDir);
-  if (settings.AllVariants || !writes_files)
+  if (settings.AllVariants || !writes_files || settings.category == Category::Rating)
     return LoadAndApplyCategory(state, settings, sink, outcome);
   return WithChosenTest(
       settings,
@@ -127,6 +132,22 @@ void ShowPairRows(RunState& state, ProgressSink& sink, const std::string& total)
   if (added < rows->Count()) sink.AddPairRows(rows, added, rows->Count());
 }
 
+// The rows of a rating result, best first, in the same steps as those of a pair result.
+void ShowRatedRows(RunState& state, ProgressSink& sink, const std::string& total) {
+  const auto rows = std::make_shared<const RatedRows>(state.List, state.GoodList);
+  const std::size_t interval = 10 * static_cast<std::size_t>(state.SpeedFactor);
+  std::size_t added = 0;
+  for (std::size_t i = 0; i < rows->Count(); i += interval) {
+    sink.AddRatedRows(rows, added, i + 1);
+    added = i + 1;
+    if (!state.Running) return;
+    sink.SetBarPosition(static_cast<std::int64_t>(i));
+    sink.SetCounterText(std::to_string(i + 1) + "/" + total);
+    sink.ProcessMessages();
+  }
+  if (added < rows->Count()) sink.AddRatedRows(rows, added, rows->Count());
+}
+
 void ShowResults(RunState& state, ProgressSink& sink) {
   if (!sink.ShowResults()) return;
   sink.SetPhaseText("Оформление результата");
@@ -136,6 +157,10 @@ void ShowResults(RunState& state, ProgressSink& sink) {
   sink.SetBarRange(0, static_cast<std::int64_t>(state.GoodList.Size()) - 1);
   if (state.GoodList.HoldsPairs()) {
     ShowPairRows(state, sink, total);
+    return;
+  }
+  if (state.GoodList.HoldsRanked()) {
+    ShowRatedRows(state, sink, total);
     return;
   }
   const std::int64_t interval = 10 * state.SpeedFactor;

@@ -1,4 +1,4 @@
-// The seven categories in window order: what each is called, what it offers and what it tests.
+// The eight categories in window order: what each is called, what it offers and what it tests.
 #pragma once
 
 #include <array>
@@ -12,19 +12,21 @@
 #include "mirrors.h"
 #include "number_test.h"
 #include "pair_rules.h"
+#include "rating_table.h"
 #include "repeats.h"
 
 namespace orbisk {
 
-enum class Category { Pairs, Mirrors, Ladders, Variety, Repeats, Mask, Combination };
+enum class Category { Pairs, Mirrors, Ladders, Variety, Repeats, Mask, Combination, Rating };
 
 // One item of a category's drop-down, at the index the drop-down gives it.
 struct VariantRow {
-  std::string_view caption;                 // the item's text in the window, UTF-8
-  std::string_view name;                    // short ASCII name for file names and the command line
-  std::string_view selects;                 // what it selects, one line of English
-  std::string_view tip;                     // the same for the window's tooltip, in Russian
-  std::variant<NumberTest, PairRule> rule;  // a test of one number; for pairs, a pair rule
+  std::string_view caption;  // the item's text in the window, UTF-8
+  std::string_view name;     // short ASCII name for file names and the command line
+  std::string_view selects;  // what it selects, one line of English
+  std::string_view tip;      // the same for the window's tooltip, in Russian
+  // A test of one number; for pairs, a pair rule; for the rating, the lowest class it keeps.
+  std::variant<NumberTest, PairRule, RatingClass> rule;
 };
 
 struct CategoryRow {
@@ -125,7 +127,21 @@ inline constexpr VariantRow kRepeatRows[] = {
      "номера только из повторов, каждый не короче двух (112233, 5555)", IsAllRuns},
 };
 
-inline constexpr std::array<CategoryRow, 7> kCategoryTable = {{
+// The rating's items: each keeps its class and every better one, "Все" every number.
+inline constexpr auto kRatingRows = [] {
+  std::array<VariantRow, kRatingClasses> rows{};
+  for (std::size_t i = 0; i < kRatingClasses; ++i) {
+    const RatingClassRow& row = kRatingClassTable[i];
+    const bool all = row.grade == RatingClass::Ordinary;
+    rows[i] = {all ? std::string_view("Все") : row.caption, row.name,
+               all ? std::string_view("every number, the best first")
+                   : std::string_view("numbers of this class or a better one, the best first"),
+               row.tip, row.grade};
+  }
+  return rows;
+}();
+
+inline constexpr std::array<CategoryRow, 8> kCategoryTable = {{
     {Category::Pairs, "pairs", "Пары", "every two entries whose numbers the chosen rule joins", "",
      false, kPairRows},
     {Category::Mirrors, "mirrors", "Зеркала", "numbers that read the same from both ends", "",
@@ -150,6 +166,9 @@ inline constexpr std::array<CategoryRow, 7> kCategoryTable = {{
      "номера, в которых где-нибудь есть набранный текст (777)",
      true,
      {}},
+    {Category::Rating, "rating", "Оценка",
+     "every number scored by its patterns and given a price class, the best first", "", false,
+     kRatingRows},
 }};
 
 constexpr const CategoryRow& CategoryOf(Category category) {
@@ -165,7 +184,8 @@ constexpr const VariantRow* FindVariant(Category category, int index) {
 }
 
 // The test of one number that item `index` of the category's drop-down selects; nullptr for an
-// index outside it, for a category that takes typed text, and for pairs, whose items are rules.
+// index outside it, for a category that takes typed text, and for pairs and the rating, whose
+// items are rules of their own.
 constexpr NumberTest VariantTest(Category category, int index) {
   const VariantRow* variant = FindVariant(category, index);
   const NumberTest* test = variant == nullptr ? nullptr : std::get_if<NumberTest>(&variant->rule);
@@ -195,8 +215,10 @@ constexpr bool RowsHold() {
     for (std::size_t v = 0; v < row.variants.size(); ++v) {
       const VariantRow& variant = row.variants[v];
       const bool pairs = row.category == Category::Pairs;
+      const bool rating = row.category == Category::Rating;
       if (!IsPlainName(variant.name) || variant.caption.empty() || variant.selects.empty() ||
-          variant.tip.empty() || std::holds_alternative<PairRule>(variant.rule) != pairs) {
+          variant.tip.empty() || std::holds_alternative<PairRule>(variant.rule) != pairs ||
+          std::holds_alternative<RatingClass>(variant.rule) != rating) {
         return false;
       }
       for (std::size_t w = 0; w < v; ++w) {

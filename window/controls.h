@@ -35,6 +35,7 @@ enum class Control {
   RadioButton7,
   RadioButton8,
   RadioButton9,
+  RadioButton12,
   ComboBox1,
   ComboBox2,
   ComboBox3,
@@ -42,6 +43,7 @@ enum class Control {
   ComboBox5,
   ComboBox6,
   ComboBox7,
+  ComboBox8,
   Button1,
   GroupBox3,
   Panel2,
@@ -75,12 +77,12 @@ inline constexpr std::size_t Index(Control control) {
   return static_cast<std::size_t>(control);
 }
 
-// The seven category radios in window order, and the variant control of each.
+// The eight category radios in window order, and the variant control of each.
 inline constexpr Control kCategoryRadios[] = {
     Control::RadioButton3, Control::RadioButton4, Control::RadioButton5, Control::RadioButton6,
-    Control::RadioButton7, Control::RadioButton8, Control::RadioButton9};
+    Control::RadioButton7, Control::RadioButton8, Control::RadioButton9, Control::RadioButton12};
 inline constexpr Control kVariantControls[] = {
     Control::ComboBox1, Control::ComboBox2, Control::ComboBox3, Control::ComboBox4,
-    Control::ComboBox5, Control::ComboBox6, Control::ComboBox7};
+    Control::ComboBox5, Control::ComboBox6, Control::ComboBox7, Control::ComboBox8};
 
 }  // namespace orbisk::window

@@ -38,14 +38,16 @@ constexpr ControlLayout kLayout[] = {
     {C::N2, K::Menu, C::MainMenu1, {}, "Помощь", ""},
     {C::N11, K::MenuItem, C::N2, {}, "О программе", ""},
 
-    {C::Panel1, K::Panel, C::Form1, {0, 0, 479, 100}, "", ""},
+    {C::Panel1, K::Panel, C::Form1, {0, 0, 479, 140}, "", ""},
     {C::GroupBox1, K::GroupBox, C::Panel1, {0, 0, 85, 49}, " Режим ", ""},
     {C::RadioButton1, K::RadioButton, C::GroupBox1, {8, 12, 57, 17}, "Поиск", "", true},
     {C::RadioButton2, K::RadioButton, C::GroupBox1, {8, 28, 73, 17}, "Генератор", ""},
-    {C::GroupBox5, K::GroupBox, C::Panel1, {0, 50, 85, 50}, " Скорость ", ""},
+    {C::GroupBox5, K::GroupBox, C::Panel1, {0, 50, 85, 90}, " Скорость ", ""},
     {C::RadioButton10, K::RadioButton, C::GroupBox5, {8, 12, 57, 17}, "Normal", ""},
     {C::RadioButton11, K::RadioButton, C::GroupBox5, {8, 28, 41, 17}, "Fast", "", true},
-    {C::GroupBox2, K::GroupBox, C::Panel1, {89, 0, 390, 100}, " Настройки ", ""},
+    // One row more than the first seven categories took: the rating's radio and drop-down, with
+    // "Старт" still at the group's bottom right.
+    {C::GroupBox2, K::GroupBox, C::Panel1, {89, 0, 390, 140}, " Настройки ", ""},
     CategoryRadio(C::RadioButton3, Category::Pairs, {8, 16, 49, 17}, true),
     CategoryRadio(C::RadioButton4, Category::Mirrors, {104, 16, 65, 17}),
     CategoryRadio(C::RadioButton5, Category::Ladders, {200, 16, 65, 17}),
@@ -55,6 +57,7 @@ constexpr ControlLayout kLayout[] = {
     // 8 pixels wider than drawn at first, up to its variant's width: its caption stays whole in
     // the UI fonts of 144 DPI too.
     CategoryRadio(C::RadioButton9, Category::Combination, {200, 56, 89, 17}),
+    CategoryRadio(C::RadioButton12, Category::Rating, {8, 96, 65, 17}),
     VariantControl(C::ComboBox1, Category::Pairs, {8, 32, 89, 21}),
     VariantControl(C::ComboBox2, Category::Mirrors, {104, 32, 89, 21}),
     VariantControl(C::ComboBox3, Category::Ladders, {200, 32, 89, 21}),
@@ -62,9 +65,10 @@ constexpr ControlLayout kLayout[] = {
     VariantControl(C::ComboBox5, Category::Repeats, {8, 72, 89, 21}),
     VariantControl(C::ComboBox6, Category::Mask, {104, 72, 89, 21}),
     VariantControl(C::ComboBox7, Category::Combination, {200, 72, 89, 21}),
-    {C::Button1, K::Button, C::GroupBox2, {296, 72, 89, 21}, "Старт", ""},
+    VariantControl(C::ComboBox8, Category::Rating, {8, 112, 89, 21}),
+    {C::Button1, K::Button, C::GroupBox2, {296, 112, 89, 21}, "Старт", ""},
 
-    {C::GroupBox3, K::GroupBox, C::Form1, {0, 100, 479, 45}, " Input ", ""},
+    {C::GroupBox3, K::GroupBox, C::Form1, {0, 140, 479, 45}, " Input ", ""},
     // Both panels fill the group box inside its frame and caption.
     {C::Panel2, K::Panel, C::GroupBox3, {2, 15, 475, 28}, "", ""},
     {C::Edit2, K::Edit, C::Panel2, {8, 1, 417, 21}, "", "Файл списка", false, false, true},
@@ -85,15 +89,15 @@ constexpr ControlLayout kLayout[] = {
     {C::Label4, K::Label, C::Panel4, {288, 1, 36, 21}, "конец", ""},
     {C::Edit4, K::Edit, C::Panel4, {328, 0, 73, 21}, "999999", "конец"},
 
-    {C::GroupBox4, K::GroupBox, C::Form1, {0, 145, 479, 391}, " Output ", ""},
+    {C::GroupBox4, K::GroupBox, C::Form1, {0, 185, 479, 351}, " Output ", ""},
     {C::CheckBox1, K::CheckBox, C::GroupBox4, {8, 12, 137, 17}, "Отображать результат", "", true},
-    {C::Panel3, K::Panel, C::GroupBox4, {128, 152, 217, 65}, "", "", false, true, false, 0, true},
+    {C::Panel3, K::Panel, C::GroupBox4, {128, 132, 217, 65}, "", "", false, true, false, 0, true},
     // Wide enough for the longest phase text and the biggest counters.
     {C::Label1, K::Label, C::Panel3, {8, 8, 150, 13}, "Оброботка", ""},
     {C::Label2, K::Label, C::Panel3, {8, 24, 201, 13}, "0/0", ""},
     {C::ProgressBar1, K::ProgressBar, C::Panel3, {8, 40, 201, 17}, "", "Ход выполнения"},
     {C::Button2, K::Button, C::Panel3, {160, 8, 49, 21}, "Стоп", ""},
-    {C::ListView1, K::ListView, C::GroupBox4, {8, 32, 465, 353}, "", "Результат"},
+    {C::ListView1, K::ListView, C::GroupBox4, {8, 32, 465, 313}, "", "Результат"},
 
     {C::StatusBar1, K::StatusBar, C::Form1, {0, 536, 479, 19}, "", ""},
     {C::PopupMenu1, K::PopupMenu, C::ListView1, {}, "", ""},
@@ -156,6 +160,7 @@ constexpr std::string_view kNames[] = {
     "RadioButton7",
     "RadioButton8",
     "RadioButton9",
+    "RadioButton12",
     "ComboBox1",
     "ComboBox2",
     "ComboBox3",
@@ -163,6 +168,7 @@ constexpr std::string_view kNames[] = {
     "ComboBox5",
     "ComboBox6",
     "ComboBox7",
+    "ComboBox8",
     "Button1",
     "GroupBox3",
     "Panel2",
