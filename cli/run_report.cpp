@@ -83,6 +83,12 @@ std::string JsonError(const FinishedRun& run) {
   return json + "}";
 }
 
+// A class's key in --json: its name on the command line, but "ordinary" for the plain numbers,
+// whose item is called "all" there because it keeps every class.
+std::string_view ClassJsonName(RatingClass grade) {
+  return grade == RatingClass::Ordinary ? "ordinary" : ClassRowOf(grade).name;
+}
+
 std::string JsonVariants(const RunOutcome& outcome, const RunSettings& settings) {
   std::string json = ",\"variants\":[";
   for (const VariantTally& tally : outcome.variants) {
@@ -153,6 +159,15 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
     json += ",\"found\":" + (completed ? std::to_string(run.state.FoundCount) : "null");
     json += ",\"unit\":";
     json += settings.category == Category::Pairs ? "\"pairs\"" : "\"numbers\"";
+  }
+  if (completed && outcome.classes) {
+    json += ",\"classes\":{";
+    for (const RatingClassRow& row : kRatingClassTable) {
+      if (json.back() != '{') json += ",";
+      json += JsonString(ClassJsonName(row.grade)) + ":" +
+              std::to_string((*outcome.classes)[static_cast<std::size_t>(row.grade)]);
+    }
+    json += "}";
   }
   json += ",\"result_folder\":" + JsonFileName(run.state.ResultDir) + ",\"files\":[";
   for (const auto& file : outcome.files) {

@@ -71,7 +71,8 @@ class Pauses {
 
 }  // namespace
 
-bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest) {
+bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
+               std::array<std::int64_t, kRatingClasses>& kept) {
   const NumberList& list = state.List;
   const auto entries = static_cast<std::size_t>(state.LoadedCount);
   BigArray<std::uint16_t> keys(entries);
@@ -92,7 +93,7 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest) {
 
   // A counting sort keeps list order among equal keys; numbers too long to have a key of their
   // own are then put in order of length, stably, within their key.
-  std::array<std::int64_t, kRatingClasses> kept{};
+  kept = {};
   std::vector<std::uint32_t> next(kKeys);
   std::uint32_t start = 0;
   for (std::size_t key = 0; key < kKeys; ++key) {

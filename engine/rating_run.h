@@ -1,6 +1,9 @@
 // The search stage of a rating: every loaded entry rated, the kept ones sorted best first.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "progress_sink.h"
 #include "rating_table.h"
 #include "run_state.h"
@@ -11,7 +14,9 @@ namespace orbisk {
 // higher score first, of equal scores the shorter number, then list order. Sets the status text
 // (the count found and the count of each class), writes good.txt in that order and bad.txt with
 // the other entries in list order, and puts both in place together. False when a Stop ended it:
-// nothing is put in place then. Costs two bytes a loaded entry and four a kept one beside the list.
-bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest);
+// nothing is put in place then. `kept` gets the count of each class kept, by RatingClass. Costs two
+// bytes a loaded entry and four a kept one beside the list.
+bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
+               std::array<std::int64_t, kRatingClasses>& kept);
 
 }  // namespace orbisk

@@ -37,7 +37,7 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
     return RunEnd::EmptyCombination;
   } else if (const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
              row != nullptr && settings.category == Category::Rating) {
-    searched = RunRating(state, sink, std::get<RatingClass>(row->rule));
+    searched = RunRating(state, sink, std::get<RatingClass>(row->rule), outcome.classes.emplace());
   } else {
     // A run of one single-number test is judged while its list loads (SearchList); only settings
     // that pick no test (a drop-down index outside the table) come here, and keep nothing.

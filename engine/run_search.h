@@ -1,12 +1,16 @@
 // One run, from Start to its end-of-run steps.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "progress_sink.h"
+#include "rating_table.h"
 #include "run_errors.h"
 #include "run_settings.h"
 #include "run_state.h"
@@ -24,6 +28,8 @@ struct RunOutcome {
   std::filesystem::path file{};  // the file of a file error, or the list file that does not exist
   std::vector<std::filesystem::path> files{};  // the result files put in place, in order
   std::vector<VariantTally> variants{};        // a run of every variant: one row per variant
+  // A rating in Search mode that got to its end: the count kept of each class, by RatingClass.
+  std::optional<std::array<std::int64_t, kRatingClasses>> classes{};
 };
 
 // Empties the previous results, locks the options, loads the list, applies the category, writes

@@ -103,6 +103,7 @@ void FindLadders(std::string_view s, Found& found) {
   const std::size_t n = s.size();
   int direction = 0;  // +1 or -1 once the merged digits have taken a step
   bool full = true;
+  std::size_t steps = 0;  // of the merged digits
   std::size_t up = 1;
   std::size_t down = 1;
   std::size_t longest = 1;
@@ -115,6 +116,7 @@ void FindLadders(std::string_view s, Found& found) {
       if (step != 1 && step != -1) full = false;
       if (direction == 0) direction = step;
       if (step != direction) full = false;
+      ++steps;
     }
     up = IsLadderStep(a, b) && b == a + 1 ? up + 1 : 1;
     down = IsLadderStep(a, b) && b == a - 1 ? down + 1 : 1;
@@ -122,7 +124,9 @@ void FindLadders(std::string_view s, Found& found) {
     longest = std::max(longest, here);
     if (here >= 4 && (here == i + 1 || i == n - 1)) at_end = true;
   }
-  if (full && direction != 0) found.Add(RatingReason::FullLadder);
+  // Two merged digits a step apart (1100000) are a full ladder to the variant "full abc", and so
+  // strict, but they are two different digits to a buyer: that is what the rating names.
+  if (full && steps >= 2) found.Add(RatingReason::FullLadder);
   if (longest >= 7) found.Add(RatingReason::Ladder7);
   if (longest == 6) found.Add(RatingReason::Ladder6);
   if (longest == 5) found.Add(RatingReason::Ladder5);

@@ -67,7 +67,8 @@ TEST(EveryVariantTest, EachFileIsWhatARunOfThatVariantWritesToGoodTxt) {
   int written = 0;
   int not_written = 0;
   for (const CategoryRow& category : kCategoryTable) {
-    if (category.category == Category::Pairs) continue;
+    // Pairs compare numbers and the rating sorts them: --all leaves both out.
+    if (category.category == Category::Pairs || category.category == Category::Rating) continue;
     const std::size_t variants = category.takes_typed_text ? 1 : category.variants.size();
     for (std::size_t v = 0; v < variants; ++v) {
       const std::string name =

@@ -56,6 +56,18 @@ const JsonCase kJsonCases[] = {
             R"("end":"completed","exit_status":0,)"
             R"("error":null,"seconds":S})"
             "\n"},
+    // A rating tells how many of each class it kept.
+    {.name = "rating_counts_each_class",
+     .list = kList,
+     .args = {"--category", "rating", "--variant", "all", "--out", "{OUT}", "{LIST}"},
+     .out = R"({"mode":"search","category":"rating","variant":{"index":5,"name":"all",)"
+            R"("caption":"Все"},"list":"{LIST}","loaded":3,"found":3,"unit":"numbers",)"
+            R"("classes":{"exclusive":2,"platinum":0,"gold":1,"silver":0,"bronze":0,)"
+            R"("ordinary":0},)"
+            R"("result_folder":"{OUT}","files":["{OUT/good.txt}","{OUT/bad.txt}"],)"
+            R"("end":"completed","exit_status":0,)"
+            R"("error":null,"seconds":S})"
+            "\n"},
     {.name = "missing_list_names_it",
      .args = {"--category", "ladders", "--out", "{OUT}", "{DIR/missing.txt}"},
      .status = 3,

@@ -101,6 +101,43 @@ TEST_F(RunSearchTest, StopLateInALongScanLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 2);
 }
 
+// A Stop while the rating rates or while it writes its files leaves both earlier files and nothing
+// else; each phase pauses as a scan does.
+TEST_F(RunSearchTest, StopInARatingKeepsTheEarlierFiles) {
+  std::string list;
+  for (int i = 0; i < 300'000; ++i)
+    list += i % 3 ? "51384729" + std::to_string(i % 10) + "\n" : "777777777\n";
+  settings_.category = Category::Rating;
+  settings_.Variant = 5;
+  for (const std::string stop_at : {"10000", "300000"}) {
+    SCOPED_TRACE(stop_at);
+    WriteEarlierResults();
+    sink_ = {};
+    sink_.on_process = [&](int) {
+      if (sink_.phase == "Поиск" && sink_.counter == stop_at) StopRun(state_);
+    };
+    EXPECT_EQ(Run(list).end, RunEnd::Stopped);
+    ExpectEarlierResultsKept();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 2);
+    EXPECT_TRUE(sink_.rows.empty());
+    ExpectEnded();
+  }
+}
+
+TEST_F(RunSearchTest, RatingInGeneratorModeKeepsRangeOrder) {
+  settings_.mode = Mode::Generator;
+  settings_.category = Category::Rating;
+  settings_.Variant = 2;  // gold and better
+  settings_.RangeStart = "1099990";
+  settings_.RangeEnd = "1100011";
+  ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
+  // Five nines, five zeros, and three numbers of two different digits; the rest hold four equal
+  // digits inside (silver).
+  EXPECT_EQ(sink_.rows, (Texts{"1099999", "1100000", "1100001", "1100010", "1100011"}));
+  EXPECT_FILE_BYTES(dir_ / "Result" / "generated.txt",
+                    "1099999\r\n1100000\r\n1100001\r\n1100010\r\n1100011\r\n");
+}
+
 TEST_F(RunSearchTest, ScanPausesEveryThousandTimesSpeedFactorEntries) {
   std::string list;
   for (int i = 0; i < 25000; ++i) list += "12345\n";

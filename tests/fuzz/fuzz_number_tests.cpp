@@ -10,6 +10,7 @@
 #include "ladders.h"
 #include "mask.h"
 #include "mirrors.h"
+#include "rating.h"
 #include "repeats.h"
 #include "variant_verdicts.h"
 
@@ -64,6 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!orbisk::IsFullLadder(number) || number.empty()) return;
     if (!DigitsOnly(number)) std::abort();  // a full ladder converts every character it keeps
   });
+
+  // A rating: its class is its score's; a number of digits only that a strict variant selects
+  // scores at least the strict floor, any other number below it; any other byte scores nothing.
+  const orbisk::Rating rating = orbisk::RateNumber(number);
+  if (rating.score > orbisk::kMaxScore || rating.grade != orbisk::ClassOfScore(rating.score))
+    std::abort();
+  if (!DigitsOnly(number) &&
+      (rating.score != 0 || orbisk::RatingWhy(rating, number) != orbisk::kNotDigitsWhy))
+    std::abort();
+  if (DigitsOnly(number) && !number.empty()) {
+    const bool strict = orbisk::IsBestMirror(number) || orbisk::IsFullLadder(number) ||
+                        distinct == 2 || orbisk::HasRepeatRun(number, 5);
+    if (strict != (rating.score >= orbisk::kStrictFloor)) std::abort();
+  }
 
   // A mask of digits alone matches exactly the number it spells.
   std::string digits;

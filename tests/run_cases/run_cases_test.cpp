@@ -80,6 +80,51 @@ const RunCase kRunCases[] = {
      .rows = {"51235", "71237"},
      .good = Cp1251("51235;a\r\n71237;х\r\n"),
      .bad = "51236\r\n"},
+    // Best first: the higher score, then the shorter number, then list order; any byte but a
+    // digit makes a plain number, never an error. bad.txt is empty: "Все" keeps every number.
+    {.name = "rating_every_number_best_first",
+     .list = "513847296;a\r\n123457788;b\n777777777;c\r\n12a45;d\n52839\n513847777;e\n"
+             "777777777;dup\n77777\n",
+     .category = Category::Rating,
+     .variant = 5,
+     .last_text = "Найдено 8 номеров: Эксклюзив 3, Золото 1, Серебро 2, Обычный 2",
+     .rows = {"77777\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с повтором, повтор блока "
+              "во весь номер, до пяти цифр",
+              "777777777\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с повтором, повтор "
+              "блока во весь номер",
+              "777777777\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с повтором, повтор "
+              "блока во весь номер",
+              "513847777\tЗолото\t72.0\tчетыре одинаковые в конце",
+              "123457788\tСеребро\t59.9\tв конце xxyy, лесенка из пяти цифр",
+              "52839\tСеребро\t40.0\tдо пяти цифр", "12a45\tОбычный\t0.0\tне только цифры",
+              "513847296\tОбычный\t0.0\tбез узора"},
+     .good = "77777\r\n777777777;c\r\n777777777;dup\r\n513847777;e\r\n123457788;b\r\n"
+             "52839\r\n12a45;d\r\n513847296;a\r\n",
+     .bad = ""},
+    // "Золото" keeps gold and better; the others stay in bad.txt in list order.
+    {.name = "rating_gold_and_better",
+     .list = "513847296;a\n123457788;b\n513840000;c\n12a45;d\n123456789;e\n",
+     .category = Category::Rating,
+     .variant = 2,
+     .last_text = "Найдено 2 номеров: Платина 1, Золото 1",
+     .rows = {"123456789\tПлатина\t86.0\tлесенка во весь номер",
+              "513840000\tЗолото\t76.0\tчетыре нуля в конце"},
+     .good = "123456789;e\r\n513840000;c\r\n",
+     .bad = "513847296;a\r\n123457788;b\r\n12a45;d\r\n"},
+    // Numbers too long for a key of their own are still put shorter first.
+    {.name = "rating_long_numbers",
+     .list = std::string(448, '5') + ";long\n" + std::string(40, '5') + "\n55555\n",
+     .category = Category::Rating,
+     .variant = 0,
+     .last_text = "Найдено 3 номеров: Эксклюзив 3",
+     .rows = {"55555\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с повтором, повтор блока "
+              "во весь номер, до пяти цифр",
+              std::string(40, '5') + "\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с "
+                                     "повтором, повтор блока во весь номер",
+              std::string(448, '5') + "\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с "
+                                      "повтором, повтор блока во весь номер"},
+     .good = "55555\r\n" + std::string(40, '5') + "\r\n" + std::string(448, '5') + ";long\r\n",
+     .bad = ""},
 };
 
 class RunCaseTest : public ::testing::TestWithParam<RunCase> {};
