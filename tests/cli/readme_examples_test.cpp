@@ -1,5 +1,6 @@
 // The README's table of categories and variants shows a number each variant selects and one it
-// does not: orbisk-cli must select exactly those, so the user's guide cannot drift from the tests.
+// does not (the rating's, best first): orbisk-cli must select exactly those, in that order, so the
+// user's guide cannot drift from the tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,8 @@ Examples ParseExamples(std::string cell) {
     examples.text = cell.substr(1, end - 1);
     cell = cell.substr(end + 3);
   }
-  examples.numbers = Split(cell, ", ");
+  // "—": a variant that keeps every number has none it leaves out.
+  if (cell != "—") examples.numbers = Split(cell, ", ");
   return examples;
 }
 
@@ -93,7 +95,13 @@ class ReadmeExamplesTest : public ::testing::Test {
     args.push_back(Utf8(dir_.Write("list.txt", list)));
     const auto run = testing::RunProgram(ORBISK_CLI, args, dir_ / "stderr");
     EXPECT_EQ(run.status, 0) << run.err;
-    return run.out;
+    if (row.category != "rating") return run.out;
+    // A rating's row goes on with its class, score and reasons after a tab: the number is enough.
+    std::string first_columns;
+    for (const std::string& line : Split(run.out, "\n")) {
+      if (!line.empty()) first_columns += line.substr(0, line.find('\t')) + "\n";
+    }
+    return first_columns;
   }
 
   TempDir dir_;
@@ -107,8 +115,10 @@ TEST_F(ReadmeExamplesTest, EveryVariantHasExamplesThatTheProgramSelectsAsShown) 
   ASSERT_EQ(rows.size(), variants) << "a row of the table for each variant";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.category + " " + row.variant);
-    ASSERT_FALSE(row.selected.numbers.front().empty());
-    ASSERT_FALSE(row.not_selected.numbers.front().empty());
+    ASSERT_FALSE(row.selected.numbers.empty() || row.selected.numbers.front().empty());
+    if (row.variant != "all") {
+      ASSERT_FALSE(row.not_selected.numbers.empty());
+    }
     if (row.category == "pairs") {
       // Each pair alone in a list: its two rows and an empty one, or nothing.
       for (const auto& [examples, selected] :
