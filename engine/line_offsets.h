@@ -16,6 +16,14 @@ class LineOffsets {
   std::uint64_t operator[](std::size_t i) const {
     return wide_ ? wide_offsets_[i] : narrow_offsets_[i];
   }
+  // Asks for offset i to be brought into the cache ahead of a read out of order.
+  void Prefetch(std::size_t i) const {
+    if (wide_) {
+      __builtin_prefetch(wide_offsets_.data() + i);
+    } else {
+      __builtin_prefetch(narrow_offsets_.data() + i);
+    }
+  }
 
   void Reserve(std::size_t count) {
     if (!wide_) narrow_offsets_.Reserve(count);

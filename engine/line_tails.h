@@ -26,6 +26,8 @@ class LineTails {
     const std::uint8_t tail = short_[i];
     return tail != kLong ? tail : Long(i);
   }
+  // Asks for tail i to be brought into the cache ahead of a read out of order.
+  void Prefetch(std::size_t i) const { __builtin_prefetch(short_.data() + i); }
 
   // Bit k set for each of the tails first + k (k below 64, within size(); `first` below it) that is
   // `tail`, a short one; sixteen at a time, as a writer asks this for every 64 entries of a file.

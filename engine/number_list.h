@@ -24,6 +24,14 @@ class NumberList {
   }
   std::string_view Number(std::size_t i) const { return SplitListLine(Entry(i)).number; }
   std::string_view Tail(std::size_t i) const { return SplitListLine(Entry(i)).tail; }
+  // Entries read far out of list order each miss the cache: asking for entry i's offsets some
+  // entries ahead, and for its bytes once the offsets are there, lets those misses overlap.
+  void PrefetchPlace(std::size_t i) const {
+    starts_.Prefetch(i);
+    starts_.Prefetch(i + 1);
+    tails_.Prefetch(i);
+  }
+  void PrefetchBytes(std::size_t i) const { __builtin_prefetch(text_.data() + starts_[i]); }
   // Bit k set for each of the entries first + k (k below 64, within Count()) that the buffer holds
   // followed by exactly CR LF, as a result file holds it: the lines of a file with CR LF line ends,
   // but for those before a dropped line.

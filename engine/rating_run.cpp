@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "big_buffer.h"
@@ -69,27 +72,123 @@ class Pauses {
   std::int64_t until_pause_ = 0;
 };
 
+// The entries rated in blocks taken in turn by the run's own thread and by a second one, where the
+// system gives one: each block's keys, and a count of each key per thread.
+class ListRating {
+ public:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+  ListRating(const NumberList& list, std::size_t entries, RatingClass lowest)
+      : list_(list), entries_(entries), lowest_(lowest), keys_(entries) {}
+
+  std::size_t Blocks() const { return (entries_ + kBlock - 1) / kBlock; }
+  // The next block no thread has taken yet; Blocks() once there is none.
+  std::size_t TakeBlock() { return abandoned_.load() ? Blocks() : next_.fetch_add(1); }
+  void Abandon() { abandoned_ = true; }
+  std::size_t Found() const { return found_.load(std::memory_order_relaxed); }
+
+  // Rates entries [from, to), counting each kept one's key in `counts`.
+  void Rate(std::size_t from, std::size_t to, std::vector<std::uint32_t>& counts) {
+    std::size_t kept = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      const std::string_view number = list_.Number(i);
+      const Rating rating = RateNumber(number);
+      if (rating.grade < lowest_) {
+        keys_[i] = kNotKept;
+        continue;
+      }
+      keys_[i] = SortKey(rating.score, number.size());
+      ++counts[keys_[i]];
+      ++kept;
+    }
+    found_.fetch_add(kept, std::memory_order_relaxed);
+  }
+  std::size_t Entries() const { return entries_; }
+  BigArray<std::uint16_t>& Keys() { return keys_; }
+
+ private:
+  const NumberList& list_;
+  const std::size_t entries_;
+  const RatingClass lowest_;
+  BigArray<std::uint16_t> keys_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<std::size_t> found_{0};
+  std::atomic<bool> abandoned_{false};
+};
+
+// The second thread, if one can be had: it rates whole blocks until none is left or the run is
+// given up, and is waited for on every way out.
+class RatingHelper {
+ public:
+  explicit RatingHelper(ListRating& rating) : rating_(rating), counts_(kKeys) {
+    if (rating.Blocks() < 2) return;
+    try {
+      thread_ = std::thread([this] {
+        for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
+          const std::size_t from = block * ListRating::kBlock;
+          rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()), counts_);
+        }
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the run's own thread rates every block.
+    }
+  }
+  RatingHelper(const RatingHelper&) = delete;
+  RatingHelper& operator=(const RatingHelper&) = delete;
+  ~RatingHelper() {
+    if (!thread_.joinable()) return;
+    rating_.Abandon();
+    thread_.join();
+  }
+
+  // Waits for the blocks it took and adds its counts to `counts`.
+  void Join(std::vector<std::uint32_t>& counts) {
+    if (thread_.joinable()) thread_.join();
+    for (std::size_t key = 0; key < kKeys; ++key) counts[key] += counts_[key];
+  }
+
+ private:
+  ListRating& rating_;
+  std::vector<std::uint32_t> counts_;
+  std::thread thread_;
+};
+
+// Rates every entry, the run's own thread pausing as a scan does; false on a Stop.
+bool RateEntries(RunState& state, ProgressSink& sink, ListRating& rating,
+                 std::vector<std::uint32_t>& counts) {
+  RatingHelper helper(rating);
+  const std::size_t interval = 1000 * static_cast<std::size_t>(state.SpeedFactor);
+  std::int64_t until_pause = 0;
+  for (std::size_t block; (block = rating.TakeBlock()) < rating.Blocks();) {
+    const std::size_t end = std::min((block + 1) * ListRating::kBlock, rating.Entries());
+    for (std::size_t from = block * ListRating::kBlock; from < end; from += interval) {
+      if (until_pause-- == 0) {
+        until_pause = 0;
+        if (!state.Running) return false;
+        state.FoundCount = static_cast<std::int64_t>(rating.Found());
+        sink.SetBarPosition(static_cast<std::int64_t>(from));
+        sink.SetCounterText(std::to_string(state.FoundCount));
+        sink.ProcessMessages();
+        if (!state.Running) return false;
+      }
+      rating.Rate(from, std::min(from + interval, end), counts);
+    }
+  }
+  helper.Join(counts);
+  state.FoundCount = static_cast<std::int64_t>(rating.Found());
+  return true;
+}
+
 }  // namespace
 
 bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
                std::array<std::int64_t, kRatingClasses>& kept) {
   const NumberList& list = state.List;
   const auto entries = static_cast<std::size_t>(state.LoadedCount);
-  BigArray<std::uint16_t> keys(entries);
+  ListRating rating(list, entries, lowest);
   std::vector<std::uint32_t> counts(kKeys);
-  Pauses pauses(state, sink, 1000 * state.SpeedFactor);
-  for (std::size_t i = 0; i < entries; ++i) {
-    if (!pauses.At(static_cast<std::int64_t>(i))) return false;
-    const std::string_view number = list.Number(i);
-    const Rating rating = RateNumber(number);
-    if (rating.grade < lowest) {
-      keys[i] = kNotKept;
-      continue;
-    }
-    keys[i] = SortKey(rating.score, number.size());
-    ++counts[keys[i]];
-    ++state.FoundCount;
-  }
+  if (!RateEntries(state, sink, rating, counts)) return false;
+  BigArray<std::uint16_t>& keys = rating.Keys();
 
   // A counting sort keeps list order among equal keys; numbers too long to have a key of their
   // own are then put in order of length, stably, within their key.
@@ -116,8 +215,14 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
   ResultSet files({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"});
   Pauses writing(state, sink, 1000 * state.SpeedFactor);
   files.WriteTo(0, [&](ResultFile& good) {
-    for (std::size_t k = 0; k < order.size(); ++k) {
+    // Entries best first lie all over the list: their places and bytes are asked for ahead.
+    constexpr std::size_t kPlaceAhead = 32;
+    constexpr std::size_t kBytesAhead = 16;
+    const std::size_t count = order.size();
+    for (std::size_t k = 0; k < count; ++k) {
       if (!writing.At(static_cast<std::int64_t>(k))) return;
+      if (k + kPlaceAhead < count) list.PrefetchPlace(order[k + kPlaceAhead]);
+      if (k + kBytesAhead < count) list.PrefetchBytes(order[k + kBytesAhead]);
       good.Append(list.Entry(order[k]));
     }
   });

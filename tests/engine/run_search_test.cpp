@@ -109,12 +109,16 @@ TEST_F(RunSearchTest, StopInARatingKeepsTheEarlierFiles) {
     list += i % 3 ? "51384729" + std::to_string(i % 10) + "\n" : "777777777\n";
   settings_.category = Category::Rating;
   settings_.Variant = 5;
-  for (const std::string stop_at : {"10000", "300000"}) {
-    SCOPED_TRACE(stop_at);
+  // The second pause of the search stage comes while the entries are rated; every entry is kept,
+  // so the count of all of them shows only once the files are written.
+  for (const bool writing : {false, true}) {
+    SCOPED_TRACE(writing ? "writing" : "rating");
     WriteEarlierResults();
     sink_ = {};
+    int pauses = 0;
     sink_.on_process = [&](int) {
-      if (sink_.phase == "Поиск" && sink_.counter == stop_at) StopRun(state_);
+      if (sink_.phase != "Поиск") return;
+      if (writing ? sink_.counter == "300000" : ++pauses == 2) StopRun(state_);
     };
     EXPECT_EQ(Run(list).end, RunEnd::Stopped);
     ExpectEarlierResultsKept();

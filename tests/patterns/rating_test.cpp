@@ -8,6 +8,7 @@
 
 #include "category_table.h"
 #include "rating.h"
+#include "rating_patterns.h"
 
 namespace orbisk {
 namespace {
@@ -148,6 +149,27 @@ TEST(RatingTest, EachClassIsSeveralTimesRarerThanTheOneBelow) {
   const std::size_t top = counts[static_cast<std::size_t>(RatingClass::Exclusive)] +
                           counts[static_cast<std::size_t>(RatingClass::Platinum)];
   EXPECT_LT(top, kNumbers / 500) << report;  // well under 1 %
+}
+
+// Short numbers are examined through bit masks, long ones step by step: both must find the same.
+TEST(RatingTest, BothWaysOfFindingPatternsAgree) {
+  const auto expect_same = [](const std::string& number) {
+    ASSERT_EQ(rating_detail::FindPatternsByMasks(number).Bits(),
+              rating_detail::FindPatternsStepByStep(number).Bits())
+        << number;
+  };
+  for (int value = 0; value < 1000000; ++value) expect_same(std::to_string(value));
+  std::mt19937_64 random(11);
+  for (std::size_t length = 1; length <= kMaskedDigits; ++length) {
+    for (int k = 0; k < 20000; ++k) {
+      std::string number(length, '0');
+      const int alphabet = 1 + k % 10;
+      const int offset = static_cast<int>(random() % static_cast<unsigned>(11 - alphabet));
+      for (char& c : number)
+        c = static_cast<char>('0' + offset + static_cast<int>(random() % alphabet));
+      expect_same(number);
+    }
+  }
 }
 
 TEST(RatingTest, AnyByteButADigitMakesAnOrdinaryNumberAndSaysSo) {
