@@ -114,38 +114,24 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
   return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
 
-// The rows of a pair result reach the sink in one call per progress point, with the list and the
-// pairs taken out of the run for the sink to keep: what a Stop leaves is the rows added up to the
-// progress point where it was seen, as when rows come one by one.
-void ShowPairRows(RunState& state, ProgressSink& sink, const std::string& total) {
-  const auto rows = std::make_shared<const PairRows>(state.List, state.GoodList);
+// The rows of a pair or a rating result reach the sink in one call per progress point, add(rows,
+// from, to), with the list and the result taken out of the run for the sink to keep: what a Stop
+// leaves is the rows added up to the progress point where it was seen, as when rows come one by
+// one.
+template <class Rows, class Add>
+void ShowKeptRows(RunState& state, ProgressSink& sink, const std::string& total, Add&& add) {
+  const auto rows = std::make_shared<const Rows>(state.List, state.GoodList);
   const std::size_t interval = 10 * static_cast<std::size_t>(state.SpeedFactor);
   std::size_t added = 0;
   for (std::size_t i = 0; i < rows->Count(); i += interval) {
-    sink.AddPairRows(rows, added, i + 1);
+    add(rows, added, i + 1);
     added = i + 1;
     if (!state.Running) return;
     sink.SetBarPosition(static_cast<std::int64_t>(i));
     sink.SetCounterText(std::to_string(i + 1) + "/" + total);
     sink.ProcessMessages();
   }
-  if (added < rows->Count()) sink.AddPairRows(rows, added, rows->Count());
-}
-
-// The rows of a rating result, best first, in the same steps as those of a pair result.
-void ShowRatedRows(RunState& state, ProgressSink& sink, const std::string& total) {
-  const auto rows = std::make_shared<const RatedRows>(state.List, state.GoodList);
-  const std::size_t interval = 10 * static_cast<std::size_t>(state.SpeedFactor);
-  std::size_t added = 0;
-  for (std::size_t i = 0; i < rows->Count(); i += interval) {
-    sink.AddRatedRows(rows, added, i + 1);
-    added = i + 1;
-    if (!state.Running) return;
-    sink.SetBarPosition(static_cast<std::int64_t>(i));
-    sink.SetCounterText(std::to_string(i + 1) + "/" + total);
-    sink.ProcessMessages();
-  }
-  if (added < rows->Count()) sink.AddRatedRows(rows, added, rows->Count());
+  if (added < rows->Count()) add(rows, added, rows->Count());
 }
 
 void ShowResults(RunState& state, ProgressSink& sink) {
@@ -156,11 +142,15 @@ void ShowResults(RunState& state, ProgressSink& sink) {
   sink.SetCounterText("0/" + total);
   sink.SetBarRange(0, static_cast<std::int64_t>(state.GoodList.Size()) - 1);
   if (state.GoodList.HoldsPairs()) {
-    ShowPairRows(state, sink, total);
+    ShowKeptRows<PairRows>(state, sink, total, [&sink](const auto& rows, auto from, auto to) {
+      sink.AddPairRows(rows, from, to);
+    });
     return;
   }
   if (state.GoodList.HoldsRanked()) {
-    ShowRatedRows(state, sink, total);
+    ShowKeptRows<RatedRows>(state, sink, total, [&sink](const auto& rows, auto from, auto to) {
+      sink.AddRatedRows(rows, from, to);
+    });
     return;
   }
   const std::int64_t interval = 10 * state.SpeedFactor;

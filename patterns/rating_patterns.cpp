@@ -30,6 +30,42 @@ class Found {
   std::uint64_t flags_ = 0;
 };
 
+// What the runs of one digit give: the longest run, and the first and the last one's lengths.
+void AddRuns(std::string_view s, std::size_t longest, std::size_t first, std::size_t last,
+             PatternFlags& found) {
+  const std::size_t n = s.size();
+  if (longest >= 7) found.Add(RatingReason::Run7);
+  if (longest == 6) found.Add(RatingReason::Run6);
+  if (longest == 5) found.Add(RatingReason::Run5);
+  if (longest >= 4) found.Add(RatingReason::Run4);
+  if (longest >= 3) found.Add(RatingReason::Run3);
+  if (first == n) {  // one run: the ends say nothing more
+    if (n >= 2) found.Add(RatingReason::AllSame);
+    return;
+  }
+  const bool zeros = s[n - 1] == '0';
+  if (last >= 4) found.Add(zeros ? RatingReason::EndZeros4 : RatingReason::End4);
+  if (last >= 3) found.Add(zeros ? RatingReason::EndZeros3 : RatingReason::End3);
+  if (last >= 2 && zeros) found.Add(RatingReason::EndZeros2);
+  if (first >= 4) found.Add(RatingReason::Start4);
+  if (first >= 3) found.Add(RatingReason::Start3);
+}
+
+// How many of the ten digits the number uses; only a long enough number is said to use few.
+void AddVariety(std::size_t distinct, std::size_t length, PatternFlags& found) {
+  if (distinct == 2) found.Add(RatingReason::TwoDigits);
+  if (distinct == 3 && length >= 7) found.Add(RatingReason::ThreeDigits);
+  if (distinct == 4 && length >= 8) found.Add(RatingReason::FourDigits);
+}
+
+// The longest ladder of the digits 1 to 9, and whether one of four touches an end.
+void AddLadder(std::size_t longest, bool four_at_an_end, PatternFlags& found) {
+  if (longest >= 7) found.Add(RatingReason::Ladder7);
+  if (longest == 6) found.Add(RatingReason::Ladder6);
+  if (longest == 5) found.Add(RatingReason::Ladder5);
+  if (longest == 4) found.Add(four_at_an_end ? RatingReason::EndLadder4 : RatingReason::Ladder4);
+}
+
 // Runs of one digit: at the ends, the longest, two long ones side by side.
 void FindRuns(std::string_view s, PatternFlags& found) {
   const std::size_t n = s.size();
@@ -53,25 +89,10 @@ void FindRuns(std::string_view s, PatternFlags& found) {
     }
   }
   run_ended();
-  const std::size_t last = run;
-  if (longest >= 7) found.Add(RatingReason::Run7);
-  if (longest == 6) found.Add(RatingReason::Run6);
-  if (longest == 5) found.Add(RatingReason::Run5);
-  if (longest >= 4) found.Add(RatingReason::Run4);
-  if (longest >= 3) found.Add(RatingReason::Run3);
-  if (first == n) {  // one run: the ends say nothing more
-    if (n >= 2) found.Add(RatingReason::AllSame);
-    return;
-  }
-  const bool zeros = s[n - 1] == '0';
-  if (last >= 4) found.Add(zeros ? RatingReason::EndZeros4 : RatingReason::End4);
-  if (last >= 3) found.Add(zeros ? RatingReason::EndZeros3 : RatingReason::End3);
-  if (last >= 2 && zeros) found.Add(RatingReason::EndZeros2);
-  if (first >= 4) found.Add(RatingReason::Start4);
-  if (first >= 3) found.Add(RatingReason::Start3);
+  AddRuns(s, longest, first, run, found);
 }
 
-// How many of the ten digits the number uses; only a long enough number is said to use few.
+// How many of the ten digits the number uses.
 void FindVariety(std::string_view s, PatternFlags& found) {
   unsigned seen = 0;
   int distinct = 0;
@@ -80,9 +101,7 @@ void FindVariety(std::string_view s, PatternFlags& found) {
     distinct += (seen & bit) == 0;
     seen |= bit;
   }
-  if (distinct == 2) found.Add(RatingReason::TwoDigits);
-  if (distinct == 3 && s.size() >= 7) found.Add(RatingReason::ThreeDigits);
-  if (distinct == 4 && s.size() >= 8) found.Add(RatingReason::FourDigits);
+  AddVariety(static_cast<std::size_t>(distinct), s.size(), found);
 }
 
 // A mirror, one with a digit repeated in its first half (three times in nine digits), or one
@@ -136,10 +155,7 @@ void FindLadders(std::string_view s, PatternFlags& found) {
   // Two merged digits a step apart (1100000) are a full ladder to the variant "full abc", and so
   // strict, but they are two different digits to a buyer: that is what the rating names.
   if (full && steps >= 2) found.Add(RatingReason::FullLadder);
-  if (longest >= 7) found.Add(RatingReason::Ladder7);
-  if (longest == 6) found.Add(RatingReason::Ladder6);
-  if (longest == 5) found.Add(RatingReason::Ladder5);
-  if (longest == 4) found.Add(at_end ? RatingReason::EndLadder4 : RatingReason::Ladder4);
+  AddLadder(longest, at_end, found);
 }
 
 // The shortest p for which every digit equals the one p places before it (Knuth-Morris-Pratt's
@@ -323,38 +339,17 @@ void FindByMasks(std::string_view s, PatternFlags& found) {
   if ((same1 & (boundary >> 1) & (same1 >> 2)) != 0) found.Add(RatingReason::TwoPairs);
   if ((same1 & (same1 >> 1) & (boundary >> 2) & (same1 >> 3) & (same1 >> 4)) != 0)
     found.Add(RatingReason::TwoTriples);
-  if (run >= 7) found.Add(RatingReason::Run7);
-  if (run == 6) found.Add(RatingReason::Run6);
-  if (run == 5) found.Add(RatingReason::Run5);
-  if (run >= 4) found.Add(RatingReason::Run4);
-  if (run >= 3) found.Add(RatingReason::Run3);
-  if (first == n) {
-    if (n >= 2) found.Add(RatingReason::AllSame);
-  } else {
-    const bool zeros = s[n - 1] == '0';
-    if (last >= 4) found.Add(zeros ? RatingReason::EndZeros4 : RatingReason::End4);
-    if (last >= 3) found.Add(zeros ? RatingReason::EndZeros3 : RatingReason::End3);
-    if (last >= 2 && zeros) found.Add(RatingReason::EndZeros2);
-    if (first >= 4) found.Add(RatingReason::Start4);
-    if (first >= 3) found.Add(RatingReason::Start3);
-  }
-
-  // Variety.
-  if (distinct == 2) found.Add(RatingReason::TwoDigits);
-  if (distinct == 3 && n >= 7) found.Add(RatingReason::ThreeDigits);
-  if (distinct == 4 && n >= 8) found.Add(RatingReason::FourDigits);
+  AddRuns(s, run, first, last, found);
+  AddVariety(static_cast<std::size_t>(distinct), n, found);
 
   // Ladders.
   if ((boundary & (boundary - 1)) != 0 && ((boundary & ~rises) == 0 || (boundary & ~falls) == 0))
     found.Add(RatingReason::FullLadder);
   const std::size_t ladder = std::max(longest(up), longest(down));
-  if (ladder >= 7) found.Add(RatingReason::Ladder7);
-  if (ladder == 6) found.Add(RatingReason::Ladder6);
-  if (ladder == 5) found.Add(RatingReason::Ladder5);
-  if (ladder == 4) {
-    const bool at_end = std::max({from_start(up), from_start(down), to_end(up), to_end(down)}) >= 4;
-    found.Add(at_end ? RatingReason::EndLadder4 : RatingReason::Ladder4);
-  }
+  AddLadder(
+      ladder,
+      ladder == 4 && std::max({from_start(up), from_start(down), to_end(up), to_end(down)}) >= 4,
+      found);
 
   // A triplet repeated right after itself, not one digit three times.
   if ((same3 & (same3 >> 1) & (same3 >> 2) & ~(same1 & (same1 >> 1))) != 0)
