@@ -39,16 +39,25 @@ static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
                                   }),
               "every pair rule of the category table has its index");
 
+// About how many steps of work finding the pairs takes for each distinct number, by lists of a
+// million numbers of 9 and 10 digits.
+constexpr std::uint64_t kFindingStepsPerNumber = 4;
+
 // Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
 // index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
 bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
                const NumberHash& hash, DistinctNumbers& numbers, PairTable& table) {
   SearchPauses pauses(state, sink);
-  if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), hash, pauses)) {
-    return false;
-  }
+  const auto entries = static_cast<std::size_t>(state.LoadedCount);
+  pauses.BeginStage(0, entries);
+  if (!numbers.Collect(state.List, entries, hash, pauses)) return false;
+  // The finding's steps depend on how alike the numbers are; each number is keyed or compared a
+  // few times over.
+  pauses.BeginStage(1, kFindingStepsPerNumber * numbers.size());
   DistinctPairs pairs;
   if (!IndexOf(variant.name)->find(numbers, hash, pauses, pairs)) return false;
+  // Each pair is counted and filed both ways round, each number and entry a few times.
+  pauses.BeginStage(2, 4 * pairs.size() + 4 * numbers.size() + 2 * numbers.EntryCount());
   return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
 }
 
@@ -56,6 +65,7 @@ bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& vari
 // by second. False on Stop.
 bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
   const std::int64_t interval = 100 * state.SpeedFactor;
+  sink.SetBarRange(0, state.LoadedCount);
   BigArray<Matches::PairRun> runs;
   std::size_t pairs = 0;
   for (std::int64_t i = 0; i < state.LoadedCount; ++i) {

@@ -91,7 +91,7 @@ class RunTest : public QObject {
     QVERIFY(pause.fired());
     QCOMPARE(f.form.ResultRows()->rowCount(), 0);
     QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
-    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Загружено 300 номеров"));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Остановлено"));
   }
 
   void closingDuringARunEndsAfterIt() {
