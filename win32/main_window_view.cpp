@@ -85,6 +85,10 @@ void MainWindow::SetVisible(Control control, bool visible) {
     return;
   }
   ShowWindow(Handle(control), visible ? SW_SHOWNA : SW_HIDE);
+  // A panel shown lies over its siblings (the progress panel over the result list).
+  if (visible && kind == Kind::Panel) {
+    SetWindowPos(Handle(control), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   keepFocus();
 }
 
@@ -227,8 +231,11 @@ void MainWindow::ShowAbout() {
   about_->ShowModal();
 }
 
-// Posted: the request may come from inside a click, whose button must outlive its handler.
+// Hidden at once, so that the user never sees a window that has been asked to go; closed by a
+// posted message, as the request may come from inside a click, whose button must outlive its
+// handler.
 void MainWindow::EndProgram() {
+  ShowWindow(hwnd_, SW_HIDE);
   PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
