@@ -19,13 +19,16 @@ namespace orbisk {
 namespace {
 
 // The index that finds the pairs of each rule, by the short name of its row in the category table
-// (function addresses are no constants to compare in every build).
+// (function addresses are no constants to compare in every build). Its finding takes about
+// `steps_per_number` steps of work for each distinct number (on a million lines of
+// bench/make_list, numbers of 5 to 9 digits), which the bar goes by.
 struct PairIndex {
   std::string_view name;
   DistinctPairFinder find;
+  std::uint64_t steps_per_number;
 };
 constexpr PairIndex kPairIndexes[] = {
-    {"classic", FindClassicPairs}, {"pro", FindProPairs}, {"expert", FindExpertPairs}};
+    {"classic", FindClassicPairs, 12}, {"pro", FindProPairs, 2}, {"expert", FindExpertPairs, 13}};
 
 constexpr const PairIndex* IndexOf(std::string_view name) {
   for (const PairIndex& index : kPairIndexes) {
@@ -39,10 +42,6 @@ static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
                                   }),
               "every pair rule of the category table has its index");
 
-// About how many steps of work finding the pairs takes for each distinct number, by lists of a
-// million numbers of 9 and 10 digits.
-constexpr std::uint64_t kFindingStepsPerNumber = 4;
-
 // Testing every pair costs n(n − 1)/2 rule tests, some 40 minutes for a million numbers; the
 // index costs about as much as sorting the list, plus the pairs it finds. False on Stop.
 bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
@@ -51,11 +50,10 @@ bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& vari
   const auto entries = static_cast<std::size_t>(state.LoadedCount);
   pauses.BeginStage(0, entries);
   if (!numbers.Collect(state.List, entries, hash, pauses)) return false;
-  // The finding's steps depend on how alike the numbers are; each number is keyed or compared a
-  // few times over.
-  pauses.BeginStage(1, kFindingStepsPerNumber * numbers.size());
+  const PairIndex& index = *IndexOf(variant.name);
+  pauses.BeginStage(1, index.steps_per_number * numbers.size());
   DistinctPairs pairs;
-  if (!IndexOf(variant.name)->find(numbers, hash, pauses, pairs)) return false;
+  if (!index.find(numbers, hash, pauses, pairs)) return false;
   // Each pair is counted and filed both ways round, each number and entry a few times.
   pauses.BeginStage(2, 4 * pairs.size() + 4 * numbers.size() + 2 * numbers.EntryCount());
   return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
