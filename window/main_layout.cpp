@@ -41,11 +41,13 @@ constexpr ControlLayout kLayout[] = {
 
     {C::Panel1, K::Panel, C::Form1, {0, 0, 479, 100}, "", ""},
     {C::GroupBox1, K::GroupBox, C::Panel1, {0, 0, 85, 49}, " Режим ", ""},
-    {C::RadioButton1, K::RadioButton, C::GroupBox1, {8, 12, 57, 17}, "Поиск", "", true},
-    {C::RadioButton2, K::RadioButton, C::GroupBox1, {8, 28, 73, 17}, "Генератор", ""},
+    // The radios of the narrow groups stand 3 pixels further left than first drawn, "Генератор"
+    // as much wider: its focus rectangle keeps off its last letter and its group's border.
+    {C::RadioButton1, K::RadioButton, C::GroupBox1, {5, 12, 57, 17}, "Поиск", "", true},
+    {C::RadioButton2, K::RadioButton, C::GroupBox1, {5, 28, 76, 17}, "Генератор", ""},
     {C::GroupBox5, K::GroupBox, C::Panel1, {0, 50, 85, 50}, " Скорость ", ""},
-    {C::RadioButton10, K::RadioButton, C::GroupBox5, {8, 12, 57, 17}, "Normal", ""},
-    {C::RadioButton11, K::RadioButton, C::GroupBox5, {8, 28, 41, 17}, "Fast", "", true},
+    {C::RadioButton10, K::RadioButton, C::GroupBox5, {5, 12, 57, 17}, "Normal", ""},
+    {C::RadioButton11, K::RadioButton, C::GroupBox5, {5, 28, 41, 17}, "Fast", "", true},
     {C::GroupBox2, K::GroupBox, C::Panel1, {89, 0, 390, 100}, " Настройки ", ""},
     CategoryRadio(C::RadioButton3, Category::Pairs, {8, 16, 49, 17}, true),
     CategoryRadio(C::RadioButton4, Category::Mirrors, {104, 16, 65, 17}),
