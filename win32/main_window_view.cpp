@@ -85,10 +85,6 @@ void MainWindow::SetVisible(Control control, bool visible) {
     return;
   }
   ShowWindow(Handle(control), visible ? SW_SHOWNA : SW_HIDE);
-  // A panel shown lies over its siblings (the progress panel over the result list).
-  if (visible && kind == Kind::Panel) {
-    SetWindowPos(Handle(control), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
   keepFocus();
 }
 

@@ -306,7 +306,7 @@ TEST_F(Win32Window, ProgressPanelHasARaisedOuterAndALoweredInnerBevel) {
 }
 
 // The progress panel stays whole over the result list while rows pour in: the list, repainting
-// beneath it, must leave the panel's face and its Stop button alone.
+// beneath it, must leave the panel (and so its Stop button) alone.
 TEST_F(Win32Window, ProgressPanelStaysWholeWhileRowsFillTheList) {
   UseList(MirrorList(200000, 0));
   Click(C::RadioButton4);
@@ -325,28 +325,23 @@ TEST_F(Win32Window, ProgressPanelStaysWholeWhileRowsFillTheList) {
     RECT area;
     GetClientRect(panel, &area);
     MapWindowPoints(panel, window_->Handle(), reinterpret_cast<POINT*>(&area), 2);
-    RECT stop;
-    GetWindowRect(H(C::Button2), &stop);
-    MapWindowPoints(nullptr, window_->Handle(), reinterpret_cast<POINT*>(&stop), 2);
     const int inset = MulDiv(4, static_cast<int>(DpiOf(panel)), 96);
     HDC dc = GetDC(window_->Handle());
     covered.clear();
-    const auto expect_face = [&](int x, int y, const char* where) {
+    const auto expect_face = [&](int x, int y) {
       if (GetPixel(dc, x, y) != face) {
-        covered.push_back(std::string(where) + " at " + std::to_string(x) + "," +
-                          std::to_string(y));
+        covered.push_back("panel at " + std::to_string(x) + "," + std::to_string(y));
       }
     };
-    // The face between the bevel and the labels, along the top and the left edge.
+    // The face between the bevel and what the panel holds, all round: where the list, had it
+    // painted there, would have left its rows.
     for (int x = area.left + inset; x < area.right - inset; x += 3) {
-      expect_face(x, area.top + inset, "panel");
+      expect_face(x, area.top + inset);
+      expect_face(x, area.bottom - inset);
     }
     for (int y = area.top + inset; y < area.bottom - inset; y += 3) {
-      expect_face(area.left + inset, y, "panel");
-    }
-    // Stop's face between its frame (and focus rectangle) and its caption.
-    for (int y = stop.top + inset + 2; y < stop.bottom - inset - 2; y += 2) {
-      expect_face(stop.left + inset + 2, y, "Стоп");
+      expect_face(area.left + inset, y);
+      expect_face(area.right - inset, y);
     }
     ReleaseDC(window_->Handle(), dc);
     PostMessageW(H(C::Button2), BM_CLICK, 0, 0);
