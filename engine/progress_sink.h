@@ -34,9 +34,10 @@ class RatedRows;
 //   the search or generator stage while the result files are brought to the disk and, once they
 //   are in place, while the files they replaced are removed. The phase text and counter stay.
 // - A Stop leaves the result files as they were when it is seen before they are put in place (at
-//   the end of the search or generator stage, before the display stage), the status text as last
-//   set (by this run or an earlier one: a Stop sets none), and the rows already added. One seen
-//   once they are in place ends the display stage.
+//   the end of the search or generator stage, before the display stage), the status text
+//   "Остановлено" (kStoppedStatus, set once the stage has wound up), and the rows already added.
+//   One seen once they are in place ends the display stage and leaves the status text that
+//   counts them.
 // - An error is never passed to the sink: RunSearch returns it (RunOutcome) after freeing the
 //   options, and the front end shows its message. It leaves the result files as ResultWriters
 //   describes, the status text as last set (which may already count the matches: a window then

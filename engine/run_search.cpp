@@ -236,6 +236,7 @@ RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink&
   try {
     StartRun(state, settings, sink);
     outcome.end = SearchAndShow(state, settings, sink, outcome);
+    if (outcome.end == RunEnd::Stopped) sink.SetStatusText(kStoppedStatus);
     if (outcome.end == RunEnd::Completed) outcome.files = FilesPutInPlace(state, settings, outcome);
     if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.ListFileName;
   } catch (const ConversionError& e) {

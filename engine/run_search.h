@@ -35,9 +35,14 @@ struct RunOutcome {
 // Empties the previous results, locks the options, loads the list, applies the category, writes
 // good.txt and bad.txt (single-number categories only; a run of every variant writes a file per
 // variant instead, see ScanEveryVariant), shows the matches and frees the options.
+// A run that a Stop ended before its display stage sets kStoppedStatus as its status text.
 // Every way out, an error included, passes through the end-of-run steps: the lists are emptied,
 // Running is cleared and the options are freed before RunSearch returns.
 RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink& sink);
+
+// The status text a run that a Stop ended leaves: the text set before it read as this run's
+// result (a count of an earlier search, the lines loaded).
+inline constexpr std::string_view kStoppedStatus = "Остановлено";
 
 // The status text a window shows once an error ended a run: short, beside the full message, and
 // never one that reads as a success.

@@ -1,4 +1,4 @@
-// The About window: the program's icon, name, version and credits, closed with OK.
+// The About window: the program's icon, name, version and credits, closed with OK or Escape.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +16,9 @@ class TForm2 : public QDialog {
 
  public:
   explicit TForm2(QWidget* parent = nullptr);
+
+  // Escape closes the window as OK does: it asks nothing that could be declined.
+  void reject() override { accept(); }
 
   QLabel* Image1 = nullptr;
   std::vector<QLabel*> Labels;  // in the order of the About layout, Label1 first

@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
   orbisk::qt::UseRussianQtTexts();
   orbisk::qt::UseWindowLook();
   // Paths through UTF-16, so that they are right whatever the system's 8-bit code page.
-  orbisk::qt::TForm1 Form1(QCoreApplication::applicationFilePath().toStdU16String());
-  orbisk::qt::TForm2 Form2(&Form1);
-  Form1.SetAboutWindow(&Form2);
+  // Never deleted: once the window has gone and any run has ended, its temporary files removed,
+  // freeing a result of millions of rows would keep the program for seconds after the user asked
+  // it to end. The application itself still ends in order, handing the clipboard on.
+  auto& Form1 = *new orbisk::qt::TForm1(QCoreApplication::applicationFilePath().toStdU16String());
+  auto* Form2 = new orbisk::qt::TForm2(&Form1);
+  Form1.SetAboutWindow(Form2);
   // `orbisk LIST`. QApplication has taken its own options out of argv; the rest are file names,
   // bytes as the system gave them.
   Form1.Form().ProgramArguments(std::vector<std::filesystem::path>(argv + 1, argv + argc));

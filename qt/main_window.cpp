@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "program_icon.h"
+#include "window_fit.h"
 #include "window_look.h"
 
 namespace orbisk::qt {
@@ -66,18 +67,37 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::ShowCentred() {
   // The frame is known only once the window is shown, where the system tells it at once; where it
   // tells it later, the window stands as far off centre as half the frame.
-  const auto centre = [this] {
-    const QRect area = screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    const window::Place place = window::CentredIn({area.x(), area.y(), area.width(), area.height()},
-                                                  outer.width(), outer.height());
-    move(place.left, place.top);
-  };
   adjustSize();
-  centre();
+  FitTo(screen()->availableGeometry());
   const QSize before = frameGeometry().size();
   show();
-  if (frameGeometry().size() != before) centre();
+  if (frameGeometry().size() != before) FitTo(screen()->availableGeometry());
+}
+
+void TForm1::FitTo(const QRect& area) {
+  // Qt's pixels are the layout's at every scale: the frame (with the menu bar) is what the window
+  // adds around the layout's client area.
+  const QSize outer = frameGeometry().size();
+  const int client_height = window::ShortenedPlace(window::Control::Form1, list_shortening_).height;
+  const window::WindowFit fit = window::FitToWorkArea(
+      {area.x(), area.y(), area.width(), area.height()}, outer.width() - window::kClientArea.width,
+      outer.height() - client_height, 96);
+  shortenList(fit.shortening);
+  move(fit.window.left, fit.window.top);
+}
+
+void TForm1::shortenList(int shortening) {
+  list_shortening_ = shortening;
+  for (window::Control control :
+       {window::Control::GroupBox4, window::Control::ListView1, window::Control::Panel3}) {
+    const window::Place place = window::ShortenedPlace(control, shortening);
+    Widget(control)->setGeometry(place.left, place.top, place.width, place.height);
+  }
+  const int status = window::LayoutOf(window::Control::StatusBar1).place.height;
+  centralWidget()->setFixedSize(
+      window::kClientArea.width,
+      window::ShortenedPlace(window::Control::Form1, shortening).height - status);
+  adjustSize();
 }
 
 namespace {

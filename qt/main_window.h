@@ -55,8 +55,11 @@ class TForm1 : public QMainWindow, public window::WindowView {
   // Opens a folder in the desktop's file manager; false when none would. Tests replace it.
   std::function<bool(const QString&)> OpenInFileManager;
 
-  // Shows the window centred in its screen's work area.
+  // Shows the window centred in its screen's work area, fitted into it.
   void ShowCentred();
+  // Centres the window in `area` (a screen's work area), the result list shortened as far as the
+  // whole window needs to fit there.
+  void FitTo(const QRect& area);
 
   // window::WindowView
   void SetEnabled(window::Control control, bool enabled) override;
@@ -95,6 +98,9 @@ class TForm1 : public QMainWindow, public window::WindowView {
   void createStatusBar();
   void connectEvents();
   void setUpKeyboardAndNames();
+  // The result list and what lies beneath it placed as when the list gave up `shortening` layout
+  // pixels.
+  void shortenList(int shortening);
 
   QString chooseListFileWithDialog(const window::ListFileQuestion& question);
 
@@ -104,6 +110,7 @@ class TForm1 : public QMainWindow, public window::WindowView {
   QLabel* status_panel1_ = nullptr;
   ResultModel* result_rows_ = nullptr;
   TForm2* about_ = nullptr;
+  int list_shortening_ = 0;
   std::unique_ptr<window::MainForm> form_;
 };
 

@@ -58,20 +58,26 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Show(int show_command) {
-  const SIZE client = {Scale(window::kClientArea.width, dpi_),
-                       Scale(window::kClientArea.height, dpi_)};
-  const SIZE outer = WindowSizeFor(client, kStyle, kExStyle, true, dpi_);
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  const window::Place place = window::CentredIn(
-      {work.left, work.top, work.right - work.left, work.bottom - work.top}, outer.cx, outer.cy);
-  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
+  const window::WindowFit fit = fitTo(monitor.rcWork);
+  shortening_ = fit.shortening;
+  placeControls();
+  SetWindowPos(hwnd_, nullptr, fit.window.left, fit.window.top, fit.window.width, fit.window.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd_, show_command);
   UpdateWindow(hwnd_);
   SetFocus(Handle(window::Control::RadioButton1));
+}
+
+window::WindowFit MainWindow::fitTo(const RECT& work_area) const {
+  const SIZE client = {Scale(window::kClientArea.width, dpi_),
+                       Scale(window::kClientArea.height, dpi_)};
+  const SIZE outer = WindowSizeFor(client, kStyle, kExStyle, true, dpi_);
+  return window::FitToWorkArea({work_area.left, work_area.top, work_area.right - work_area.left,
+                                work_area.bottom - work_area.top},
+                               outer.cx - client.cx, outer.cy - client.cy, static_cast<int>(dpi_));
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -18,6 +18,7 @@
 #include "main_form.h"
 #include "main_layout.h"
 #include "system_services.h"
+#include "window_fit.h"
 #include "window_view.h"
 
 namespace orbisk::win32 {
@@ -44,8 +45,11 @@ class MainWindow : public window::WindowView {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Centres the window in its monitor's work area and shows it.
+  // Centres the window in its monitor's work area and shows it, the result list shortened as far
+  // as the window needs to fit there.
   void Show(int show_command);
+  // Layout pixels the result list gave up so that the window fits its monitor's work area.
+  int ListShortening() const { return shortening_; }
 
   HWND Handle() const { return hwnd_; }
   HWND Handle(window::Control control) const { return handles_[Index(control)]; }
@@ -87,6 +91,8 @@ class MainWindow : public window::WindowView {
   void createControl(const window::ControlLayout& row);
   void createMenus();
   void placeControls();  // every control at its place for the window's DPI, in its font
+  // The window fitted into a monitor's work area at the window's DPI.
+  window::WindowFit fitTo(const RECT& work_area) const;
   void setUpListView();
   HWND realParent(window::Control control) const;
 
@@ -108,6 +114,7 @@ class MainWindow : public window::WindowView {
   HINSTANCE instance_ = nullptr;
   Options options_;
   UINT dpi_ = 96;
+  int shortening_ = 0;
   HFONT font_ = nullptr;
   HMENU main_menu_ = nullptr;
   HMENU popup_menu_ = nullptr;

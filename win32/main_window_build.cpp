@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "panel.h"
 #include "wide_text.h"
+#include "window_fit.h"
 
 namespace orbisk::win32 {
 namespace {
@@ -57,8 +58,11 @@ NativeKind NativeKindOf(const ControlLayout& row) {
     case Kind::ProgressBar:
       return {PROGRESS_CLASSW, 0, 0};
     case Kind::ListView:
+      // The progress panel lies over the list: the list clips it out of what it paints, or each
+      // row added during a run would paint over the panel and its Stop button.
       return {WC_LISTVIEWW,
-              LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | kFocus,
+              LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_CLIPSIBLINGS |
+                  kFocus,
               WS_EX_CLIENTEDGE};
     case Kind::StatusBar:
       return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0};
@@ -72,9 +76,10 @@ bool IsMenuEntry(Kind kind) {
          kind == Kind::Separator || kind == Kind::PopupMenu;
 }
 
-// Offset of a control in its nearest real parent: group boxes are drawn, not parents.
-window::Place PlaceInRealParent(Control control) {
-  window::Place place = window::LayoutOf(control).place;
+// Offset of a control in its nearest real parent (group boxes are drawn, not parents), once the
+// result list gave up `shortening` layout pixels.
+window::Place PlaceInRealParent(Control control, int shortening) {
+  window::Place place = window::ShortenedPlace(control, shortening);
   for (Control up = window::LayoutOf(control).parent;
        up != Control::Form1 && window::LayoutOf(up).kind == Kind::GroupBox;
        up = window::LayoutOf(up).parent) {
@@ -219,7 +224,7 @@ void MainWindow::placeControls() {
   for (const ControlLayout& row : window::MainLayout()) {
     HWND control = Handle(row.id);
     if (control == nullptr || row.kind == Kind::Window) continue;
-    window::Place place = PlaceInRealParent(row.id);
+    window::Place place = PlaceInRealParent(row.id, shortening_);
     if (row.kind == Kind::DropDown) {
       // A drop-down's window is as high as it is with its list open.
       const auto items = static_cast<int>(window::ItemsOf(row.id).size());

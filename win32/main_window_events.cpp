@@ -168,9 +168,19 @@ std::optional<Control> MainWindow::ControlOf(HWND child) const {
 }
 
 void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
+  // Where the system suggests, at the size that fits the work area of the monitor there.
   dpi_ = dpi;
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const window::WindowFit fit = fitTo(work);
+  shortening_ = fit.shortening;
+  const window::Place place =
+      window::KeptIn({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                     {suggested.left, suggested.top, fit.window.width, fit.window.height});
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   placeControls();
 }
 

@@ -227,8 +227,11 @@ void MainWindow::ShowAbout() {
   about_->ShowModal();
 }
 
-// Posted: the request may come from inside a click, whose button must outlive its handler.
+// Hidden at once, so that the user never sees a window that has been asked to go; closed by a
+// posted message, as the request may come from inside a click, whose button must outlive its
+// handler.
 void MainWindow::EndProgram() {
+  ShowWindow(hwnd_, SW_HIDE);
   PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 

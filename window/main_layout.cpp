@@ -27,24 +27,27 @@ constexpr ControlLayout VariantControl(Control id, Category category, Place plac
 constexpr ControlLayout kLayout[] = {
     {C::Form1, K::Window, C::Form1, kClientArea, kWindowCaption, ""},
     {C::MainMenu1, K::MainMenu, C::Form1, {}, "", ""},
-    {C::N1, K::Menu, C::MainMenu1, {}, "Меню", ""},
-    {C::N5, K::MenuItem, C::N1, {}, "Выбрать файл", ""},
-    {C::N12, K::MenuItem, C::N1, {}, "Открыть папку Result", ""},
+    // A menu caption marks its Alt key with "&", as both toolkits read it: one key in each menu.
+    {C::N1, K::Menu, C::MainMenu1, {}, "&Меню", ""},
+    {C::N5, K::MenuItem, C::N1, {}, "Выбрать &файл", ""},
+    {C::N12, K::MenuItem, C::N1, {}, "&Открыть папку Result", ""},
     {C::N6, K::Separator, C::N1, {}, "-", ""},
-    {C::N7, K::MenuItem, C::N1, {}, "Копировать все", ""},
-    {C::N8, K::MenuItem, C::N1, {}, "Копировать выделенное", ""},
+    {C::N7, K::MenuItem, C::N1, {}, "&Копировать все", ""},
+    {C::N8, K::MenuItem, C::N1, {}, "Копировать &выделенное", ""},
     {C::N9, K::Separator, C::N1, {}, "-", ""},
-    {C::N10, K::MenuItem, C::N1, {}, "Выход", ""},
-    {C::N2, K::Menu, C::MainMenu1, {}, "Помощь", ""},
-    {C::N11, K::MenuItem, C::N2, {}, "О программе", ""},
+    {C::N10, K::MenuItem, C::N1, {}, "Вы&ход", ""},
+    {C::N2, K::Menu, C::MainMenu1, {}, "&Помощь", ""},
+    {C::N11, K::MenuItem, C::N2, {}, "&О программе", ""},
 
     {C::Panel1, K::Panel, C::Form1, {0, 0, 479, 140}, "", ""},
     {C::GroupBox1, K::GroupBox, C::Panel1, {0, 0, 85, 49}, " Режим ", ""},
-    {C::RadioButton1, K::RadioButton, C::GroupBox1, {8, 12, 57, 17}, "Поиск", "", true},
-    {C::RadioButton2, K::RadioButton, C::GroupBox1, {8, 28, 73, 17}, "Генератор", ""},
+    // The radios of the narrow groups stand 3 pixels further left than first drawn, "Генератор"
+    // as much wider: its focus rectangle keeps off its last letter and its group's border.
+    {C::RadioButton1, K::RadioButton, C::GroupBox1, {5, 12, 57, 17}, "Поиск", "", true},
+    {C::RadioButton2, K::RadioButton, C::GroupBox1, {5, 28, 76, 17}, "Генератор", ""},
     {C::GroupBox5, K::GroupBox, C::Panel1, {0, 50, 85, 90}, " Скорость ", ""},
-    {C::RadioButton10, K::RadioButton, C::GroupBox5, {8, 12, 57, 17}, "Normal", ""},
-    {C::RadioButton11, K::RadioButton, C::GroupBox5, {8, 28, 41, 17}, "Fast", "", true},
+    {C::RadioButton10, K::RadioButton, C::GroupBox5, {5, 12, 57, 17}, "Normal", ""},
+    {C::RadioButton11, K::RadioButton, C::GroupBox5, {5, 28, 41, 17}, "Fast", "", true},
     // One row more than the first seven categories took: the rating's radio and drop-down, with
     // "Старт" still at the group's bottom right.
     {C::GroupBox2, K::GroupBox, C::Panel1, {89, 0, 390, 140}, " Настройки ", ""},
@@ -101,8 +104,8 @@ constexpr ControlLayout kLayout[] = {
 
     {C::StatusBar1, K::StatusBar, C::Form1, {0, 536, 479, 19}, "", ""},
     {C::PopupMenu1, K::PopupMenu, C::ListView1, {}, "", ""},
-    {C::N3, K::MenuItem, C::PopupMenu1, {}, "Копировать все", ""},
-    {C::N4, K::MenuItem, C::PopupMenu1, {}, "Копировать выделенное", ""},
+    {C::N3, K::MenuItem, C::PopupMenu1, {}, "&Копировать все", ""},
+    {C::N4, K::MenuItem, C::PopupMenu1, {}, "Копировать &выделенное", ""},
 };
 
 static_assert(std::size(kLayout) == kControlCount);

@@ -19,13 +19,16 @@ namespace orbisk {
 namespace {
 
 // The index that finds the pairs of each rule, by the short name of its row in the category table
-// (function addresses are no constants to compare in every build).
+// (function addresses are no constants to compare in every build). Its finding takes about
+// `steps_per_number` steps of work for each distinct number (on a million lines of
+// bench/make_list, numbers of 5 to 9 digits), which the bar goes by.
 struct PairIndex {
   std::string_view name;
   DistinctPairFinder find;
+  std::uint64_t steps_per_number;
 };
 constexpr PairIndex kPairIndexes[] = {
-    {"classic", FindClassicPairs}, {"pro", FindProPairs}, {"expert", FindExpertPairs}};
+    {"classic", FindClassicPairs, 12}, {"pro", FindProPairs, 2}, {"expert", FindExpertPairs, 13}};
 
 constexpr const PairIndex* IndexOf(std::string_view name) {
   for (const PairIndex& index : kPairIndexes) {
@@ -44,11 +47,15 @@ static_assert(std::ranges::all_of(CategoryOf(Category::Pairs).variants,
 bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& variant,
                const NumberHash& hash, DistinctNumbers& numbers, PairTable& table) {
   SearchPauses pauses(state, sink);
-  if (!numbers.Collect(state.List, static_cast<std::size_t>(state.LoadedCount), hash, pauses)) {
-    return false;
-  }
+  const auto entries = static_cast<std::size_t>(state.LoadedCount);
+  pauses.BeginStage(0, entries);
+  if (!numbers.Collect(state.List, entries, hash, pauses)) return false;
+  const PairIndex& index = *IndexOf(variant.name);
+  pauses.BeginStage(1, index.steps_per_number * numbers.size());
   DistinctPairs pairs;
-  if (!IndexOf(variant.name)->find(numbers, hash, pauses, pairs)) return false;
+  if (!index.find(numbers, hash, pauses, pairs)) return false;
+  // Each pair is counted and filed both ways round, each number and entry a few times.
+  pauses.BeginStage(2, 4 * pairs.size() + 4 * numbers.size() + 2 * numbers.EntryCount());
   return table.Build(numbers, pairs, std::get<PairRule>(variant.rule), pauses);
 }
 
@@ -56,6 +63,7 @@ bool FilePairs(const RunState& state, ProgressSink& sink, const VariantRow& vari
 // by second. False on Stop.
 bool AddPairs(RunState& state, ProgressSink& sink, PairTable& table) {
   const std::int64_t interval = 100 * state.SpeedFactor;
+  sink.SetBarRange(0, state.LoadedCount);
   BigArray<Matches::PairRun> runs;
   std::size_t pairs = 0;
   for (std::int64_t i = 0; i < state.LoadedCount; ++i) {

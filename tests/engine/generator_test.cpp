@@ -142,6 +142,7 @@ TEST_F(GeneratorTest, StopEndsAtOnceAndKeepsTheEarlierFile) {
   EXPECT_EQ(Generate("100000", "999999").end, RunEnd::Stopped);
   EXPECT_EQ(sink_.Of("bar"), (Texts{"100000", "101000", "102000"}));
   EXPECT_EQ(ReadBytes(Generated()), "earlier\r\n");
+  EXPECT_EQ(sink_.status, "Остановлено");
   EXPECT_TRUE(sink_.rows.empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "Result"), {}), 1);
 }

@@ -160,6 +160,22 @@ class PairSearchTest : public ::testing::Test {
     return RunSearch(state_, settings_, sink_);
   }
 
+  // The bar's positions from `from` (a "range:" call) up to the next range or the end.
+  Texts BarsAfter(std::vector<std::string>::const_iterator from) const {
+    Texts bars;
+    for (auto k = from + 1; k != sink_.calls.end() && !k->starts_with("range:"); ++k) {
+      if (k->starts_with("bar:")) bars.push_back(k->substr(4));
+    }
+    return bars;
+  }
+  // The bar's positions while the pairs are handed out, after the index: under the last range.
+  Texts HandOutBars() const {
+    const auto& calls = sink_.calls;
+    const auto last = std::find_if(calls.rbegin(), calls.rend(),
+                                   [](const std::string& c) { return c.starts_with("range:"); });
+    return last == calls.rend() ? Texts{} : BarsAfter(std::prev(last.base()));
+  }
+
   // (bar, counter) at each progress point of the search stage, up to its status text.
   std::vector<std::pair<std::string, std::string>> SearchProgressPoints() const {
     std::vector<std::pair<std::string, std::string>> points;
@@ -343,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(EachRule, PairSearchLongNumbersTest, ::testing::Values(
                          [](const auto& row) { return std::string(kRuleNames[row.param]); });
 
 class PairSearchProgressTest : public PairSearchTest, public ::testing::WithParamInterface<bool> {};
+class PairSearchIndexBarTest : public PairSearchTest, public ::testing::WithParamInterface<int> {};
 
 // The bar shows the first index every 100 × SpeedFactor of them, the counter the pairs so far.
 TEST_P(PairSearchProgressTest, PointsShowTheFirstIndexAndThePairsBeforeIt) {
@@ -365,14 +382,42 @@ TEST_P(PairSearchProgressTest, PointsShowTheFirstIndexAndThePairsBeforeIt) {
 INSTANTIATE_TEST_SUITE_P(Speeds, PairSearchProgressTest, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "Fast" : "Normal"; });
 
+// While the list is indexed the bar moves through the index's three stages, a third each, never
+// back, before it runs through the list again as the pairs are handed out.
+TEST_P(PairSearchIndexBarTest, MovesThroughTheThreeStagesOfTheIndex) {
+  settings_.Fast = false;
+  const Numbers numbers = ListMaker(5).Make(2000);
+  Run(numbers, GetParam());
+  const auto& calls = sink_.calls;
+  const auto index = std::find(calls.begin(), calls.end(), "range:0..3000");
+  ASSERT_NE(index, calls.end());
+  std::vector<int> bars;
+  for (const std::string& bar : BarsAfter(index)) bars.push_back(std::stoi(bar));
+  ASSERT_FALSE(bars.empty());
+  EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
+  EXPECT_EQ(bars.front(), 0);
+  EXPECT_LE(bars.back(), 3000);
+  for (const int third : {0, 1, 2}) {
+    const auto within = std::count_if(bars.begin(), bars.end(), [&](int bar) {
+      return bar > third * 1000 && bar < (third + 1) * 1000;
+    });
+    EXPECT_GT(within, 0) << "no move within stage " << third;
+  }
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "range:0.." + std::to_string(numbers.size())), 2)
+      << "the search stage's range, then the hand-out's";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, PairSearchIndexBarTest, ::testing::Values(0, 1, 2),
+                         [](const auto& row) { return std::string(kRuleNames[row.param]); });
+
 TEST_F(PairSearchTest, StopWhileIndexingEndsTheRunBeforeAnyPair) {
   settings_.Fast = false;
   sink_.on_process = [&](int) {
     if (sink_.phase == "Поиск") StopRun(state_);
   };
   EXPECT_EQ(Run(Numbers(1000, "12345"), 0).end, RunEnd::Stopped);
-  EXPECT_TRUE(sink_.Of("bar").empty());
-  EXPECT_EQ(sink_.status, "Загружено 1000 номеров");
+  EXPECT_EQ(sink_.Of("range").back(), "0..3000") << "the pairs were never handed out";
+  EXPECT_EQ(sink_.status, "Остановлено");
   EXPECT_TRUE(sink_.rows.empty());
   EXPECT_FALSE(state_.Running);
 }
@@ -385,8 +430,8 @@ TEST_F(PairSearchTest, StopWhileAddingPairsEndsAtTheNextFirstIndex) {
     if (calls.size() >= 3 && calls[calls.size() - 3] == "bar:100") StopRun(state_);
   };
   EXPECT_EQ(Run(Numbers(1000, "12345"), 0).end, RunEnd::Stopped);
-  EXPECT_EQ(sink_.Of("bar"), (Texts{"0", "100"}));
-  EXPECT_EQ(sink_.status, "Загружено 1000 номеров");
+  EXPECT_EQ(HandOutBars(), (Texts{"0", "100"}));
+  EXPECT_EQ(sink_.status, "Остановлено");
   EXPECT_TRUE(sink_.rows.empty());
   EXPECT_EQ(sink_.Of("phase").back(), "Поиск");
 }

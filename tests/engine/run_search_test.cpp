@@ -74,7 +74,7 @@ TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
   EXPECT_EQ(sink_.Of("phase").back(), "Поиск");
 }
 
-TEST_F(RunSearchTest, StopDuringTheScanKeepsTheLoadingTextAndEarlierFiles) {
+TEST_F(RunSearchTest, StopDuringTheScanSaysSoAndKeepsTheEarlierFiles) {
   WriteEarlierResults();
   std::string list;
   for (int i = 0; i < 3000; ++i) list += "12321\n";
@@ -83,7 +83,7 @@ TEST_F(RunSearchTest, StopDuringTheScanKeepsTheLoadingTextAndEarlierFiles) {
     if (sink_.phase == "Поиск") StopRun(state_);
   };
   EXPECT_EQ(Run(list).end, RunEnd::Stopped);
-  EXPECT_EQ(sink_.status, "Загружено 3000 номеров");
+  EXPECT_EQ(sink_.status, "Остановлено");
   ExpectEarlierResultsKept();
   EXPECT_TRUE(sink_.rows.empty());
   ExpectEnded();
@@ -220,6 +220,7 @@ TEST_F(RunSearchTest, StopDuringTheDisplayKeepsFilesAndRowsUpToTheNextPoint) {
   };
   EXPECT_EQ(Run(list).end, RunEnd::Completed);
   EXPECT_EQ(sink_.rows.size(), 21u);
+  EXPECT_EQ(sink_.status, "Найдено 25 номеров") << "the files in place are this run's result";
   EXPECT_FILE_BYTES(Good(), good);
   ExpectEnded();
 }

@@ -36,12 +36,11 @@ class StopSignalsTest : public ::testing::Test {
   }
 
   // A Generator-mode run over a range too wide to end by itself, once it writes generated.txt.
-  std::unique_ptr<BackgroundRun> StartLongRun() {
-    auto run = std::make_unique<BackgroundRun>(
-        ORBISK_CLI,
-        std::vector<std::string>{"--generate", "0", "999999999999999999", "--category", "mirrors",
-                                 "--out", Result().string()},
-        dir_ / "stderr.txt");
+  std::unique_ptr<BackgroundRun> StartLongRun(const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args = {"--generate", "0",     "999999999999999999", "--category",
+                                     "mirrors",    "--out", Result().string()};
+    args.insert(args.end(), more.begin(), more.end());
+    auto run = std::make_unique<BackgroundRun>(ORBISK_CLI, args, dir_ / "stderr.txt");
     EXPECT_TRUE(WaitUntil([&] { return TemporaryFiles() == 1; }));
     return run;
   }
@@ -61,7 +60,17 @@ TEST_F(StopSignalsTest, EachStopSignalStopsTheRunAndExitsWithItsNumber) {
     run->Signal(signal);
     EXPECT_EQ(run->ExitStatus(), 128 + signal) << strsignal(signal);
     ExpectTheEarlierFileAlone();
+    EXPECT_TRUE(ReadBytes(dir_ / "stderr.txt").ends_with("Остановлено\n"))
+        << ReadBytes(dir_ / "stderr.txt");
   }
+}
+
+// Quiet, a Stop is told by the exit status alone, as every other end that is no error.
+TEST_F(StopSignalsTest, QuietStoppedRunPrintsNothing) {
+  auto run = StartLongRun({"--quiet"});
+  run->Signal(SIGINT);
+  EXPECT_EQ(run->ExitStatus(), 128 + SIGINT);
+  EXPECT_EQ(ReadBytes(dir_ / "stderr.txt"), "");
 }
 
 // Both signals wait while the program is stopped; the lower-numbered SIGINT is handled first and

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
+#include <utility>
 
 #include "result_model.h"
 #include "russian_texts.h"
@@ -237,7 +238,7 @@ class CommandsTest : public QObject {
       return true;
     };
     OpenAndClose(f.form.Menu(C::N1));
-    QCOMPARE(f.form.Action(C::N12)->text(), QStringLiteral("Открыть папку Result"));
+    QCOMPARE(f.form.Action(C::N12)->text(), QStringLiteral("&Открыть папку Result"));
     QVERIFY(f.form.Action(C::N12)->isEnabled());
     f.form.Action(C::N12)->trigger();
     QCOMPARE(opened, QStringList({f.dir.filePath(QStringLiteral("Result"))}));
@@ -274,6 +275,34 @@ class CommandsTest : public QObject {
       QCOMPARE(version, QStringLiteral("Версия 2.0"));
       QVERIFY(!f.about.isVisible());
       QCOMPARE(f.about.result(), int(QDialog::Accepted));
+    }
+  }
+
+  void escapeClosesTheAboutWindowLikeOk() {
+    WindowFixture f;
+    bool shown = false;
+    QTimer::singleShot(0, &f.about, [&] {
+      shown = f.about.isVisible();
+      QTest::keyClick(&f.about, Qt::Key_Escape);
+    });
+    f.form.Action(C::N11)->trigger();
+    QVERIFY(shown);
+    QVERIFY(!f.about.isVisible());
+    QCOMPARE(f.about.result(), int(QDialog::Accepted));
+  }
+
+  // Alt and the letter marked in a menu's caption open that menu, as on Windows.
+  void altAndTheMarkedLetterOpenTheMenu() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    const std::pair<C, char16_t> menus[] = {{C::N1, u'М'}, {C::N2, u'П'}};
+    for (const auto& [menu, letter] : menus) {
+      // The key as a Russian keyboard gives it: QTest::keyClick takes Latin keys alone.
+      const QString text = QChar(letter);
+      QTest::sendKeyEvent(QTest::Press, &f.form, Qt::Key(letter), text, Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Release, &f.form, Qt::Key(letter), text, Qt::AltModifier);
+      QTRY_VERIFY(f.form.Menu(menu)->isVisible());
+      f.form.Menu(menu)->hide();
     }
   }
 };

@@ -23,6 +23,7 @@
 #include "result_model.h"
 #include "russian_texts.h"
 #include "widget_state.h"
+#include "window_fit.h"
 #include "window_fixture.h"
 #include "window_look.h"
 
@@ -85,16 +86,16 @@ class MainWindowTest : public QObject {
         {"Label1", "Оброботка"},
         {"Label2", "0/0"},
         {"Button2", "Стоп"},
-        {"N1", "Меню"},
-        {"N5", "Выбрать файл"},
-        {"N12", "Открыть папку Result"},
-        {"N7", "Копировать все"},
-        {"N8", "Копировать выделенное"},
-        {"N10", "Выход"},
-        {"N2", "Помощь"},
-        {"N11", "О программе"},
-        {"N3", "Копировать все"},
-        {"N4", "Копировать выделенное"},
+        {"N1", "&Меню"},
+        {"N5", "Выбрать &файл"},
+        {"N12", "&Открыть папку Result"},
+        {"N7", "&Копировать все"},
+        {"N8", "Копировать &выделенное"},
+        {"N10", "Вы&ход"},
+        {"N2", "&Помощь"},
+        {"N11", "&О программе"},
+        {"N3", "&Копировать все"},
+        {"N4", "Копировать &выделенное"},
     };
     for (const auto& row : rows) {
       QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
@@ -297,6 +298,30 @@ class MainWindowTest : public QObject {
     const QPoint offset = form.frameGeometry().center() - area.center();
     QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+  }
+
+  // A work area lower than the window: the result list gives way, keeping five rows in view and
+  // the progress panel over it, and the whole window lies in the area; given room again, the
+  // list takes its full height back.
+  void fitsAWorkAreaLowerThanItself() {
+    WindowFixture f;
+    QTableView* list = f.form.ListView1();
+    for (const QRect& area : {QRect(0, 0, 1024, 420), QRect(0, 30, 800, 250)}) {
+      f.form.FitTo(area);
+      const QRect outer = f.form.frameGeometry();
+      QVERIFY2(
+          area.contains(outer) || (outer.height() > area.height() && outer.top() == area.top()),
+          qPrintable(QStringLiteral("%1 in %2").arg(outer.height()).arg(area.height())));
+      QVERIFY(list->height() < window::LayoutOf(C::ListView1).place.height);
+      const int row = list->verticalHeader()->defaultSectionSize();
+      QVERIFY2(list->viewport()->height() / row >= window::kListRowsKept,
+               qPrintable(QString::number(list->viewport()->height())));
+      QVERIFY(list->geometry().contains(f.Control(C::Panel3)->geometry()));
+      QVERIFY(f.form.statusBar()->geometry().bottom() < f.form.height());
+    }
+    f.form.FitTo(QRect(0, 0, 1024, 768));
+    QCOMPARE(list->height(), window::LayoutOf(C::ListView1).place.height);
+    QVERIFY(QRect(0, 0, 1024, 768).contains(f.form.frameGeometry()));
   }
 
   // The progress panel: a raised outer line (light at the top and left, dark at the bottom and

@@ -91,7 +91,51 @@ class RunTest : public QObject {
     QVERIFY(pause.fired());
     QCOMPARE(f.form.ResultRows()->rowCount(), 0);
     QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
-    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Загружено 300 номеров"));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Остановлено"));
+  }
+
+  // The progress panel lies over the result list and stays whole while rows pour into it: its
+  // face and Stop's are drawn over the rows.
+  void progressPanelStaysWholeWhileRowsFillTheList() {
+    WindowFixture f;
+    f.UseList(MirrorList(200000, 0));
+    ClickRadio(f.Control(C::RadioButton4));
+    ClickRadio(f.Control(C::RadioButton10));  // "Normal": a pause every ten rows
+    QStringList covered = {"not seen"};
+    AtRunPause pause(
+        [&] {
+          return RunShown(f) &&
+                 f.As<QLabel>(C::Label1)->text() == QStringLiteral("Оформление результата") &&
+                 f.form.ResultRows()->rowCount() > 1000;
+        },
+        [&] {
+          const QImage image = f.form.grab().toImage();
+          QWidget* panel = f.Control(C::Panel3);
+          QWidget* stop = f.Control(C::Button2);
+          const QRect area(panel->mapTo(&f.form, QPoint(0, 0)), panel->size());
+          const QRect button(stop->mapTo(&f.form, QPoint(0, 0)), stop->size());
+          covered.clear();
+          const auto expect = [&](int x, int y, const QColor& color, const char* where) {
+            if (image.pixelColor(x, y) != color) {
+              covered << QStringLiteral("%1 at %2,%3").arg(QLatin1String(where)).arg(x).arg(y);
+            }
+          };
+          const QColor face = panel->palette().color(QPalette::Window);
+          for (int x = area.left() + 4; x < area.right() - 4; x += 3) {
+            expect(x, area.top() + 4, face, "panel");
+          }
+          for (int y = area.top() + 4; y < area.bottom() - 4; y += 3) {
+            expect(area.left() + 4, y, face, "panel");
+          }
+          const QColor button_face = stop->palette().color(QPalette::Button);
+          for (int y = button.top() + 6; y < button.bottom() - 6; y += 2) {
+            expect(button.left() + 6, y, button_face, "Стоп");
+          }
+          QTest::mouseClick(stop, Qt::LeftButton);
+        });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QCOMPARE(covered, QStringList());
   }
 
   void closingDuringARunEndsAfterIt() {

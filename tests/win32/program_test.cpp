@@ -13,6 +13,7 @@
 #include "file_bytes.h"
 #include "main_window.h"
 #include "process_runner.h"
+#include "temporary_file.h"
 #include "version.h"
 #include "window_driver.h"
 
@@ -123,6 +124,53 @@ TEST(OrbiskExe, FromACyrillicFolderWithAListSearchesItAndWritesResultBesideItsel
   DWORD code = 1;
   GetExitCodeProcess(process.hProcess, &code);
   EXPECT_EQ(code, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+// Stopped and closed in the middle of a run, the program ends once the run has wound up: the
+// earlier file untouched, its temporary file removed, nothing left to free.
+TEST(OrbiskExe, ClosedAfterAStopEndsOnceTheRunHasRemovedItsTemporaryFile) {
+  TempDir dir;
+  const auto program = dir.path() / "orbisk.exe";
+  std::filesystem::copy_file(ORBISK_EXE, program);
+  const auto result = dir.path() / "Result";
+  std::filesystem::create_directory(result);
+  WriteBytes(result / "generated.txt", "earlier\r\n");
+  std::wstring command = orbisk::testing::QuoteArgument(program.wstring());
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             dir.path().c_str(), &startup, &process));
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    window = MainWindowOf(process.dwProcessId);
+    return window != nullptr && IsWindowVisible(window);
+  }));
+  // Generator mode over a range too wide to end by itself.
+  HWND generator = ControlOf(window, C::RadioButton2);
+  PostMessageW(generator, BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageW(generator, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  SendMessageW(ControlOf(window, C::Edit4), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(L"999999999999999999"));
+  PostMessageW(ControlOf(window, C::Button1), BM_CLICK, 0, 0);
+  const auto temporary_files = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(result))
+      count += IsTemporaryName(entry.path()) ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(WaitFor([&] { return temporary_files() == 1; }));
+
+  PostMessageW(ControlOf(window, C::Button2), BM_CLICK, 0, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(temporary_files(), 0);
+  EXPECT_EQ(ReadBytes(result / "generated.txt"), "earlier\r\n");
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 }

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine on a private X display (an Xvfb of its own) and in the given
-# Wine prefix, made on first use (with the screen's DPI, 96 unless given); ends both afterwards.
-# usage: run_on_display.sh [--dpi N] PREFIX PROGRAM...
+# Runs a Windows program under Wine on a private X display (an Xvfb of its own, 1280 × 1024
+# unless given) and in the given Wine prefix, made on first use (with the screen's DPI, 96 unless
+# given); ends both afterwards.
+# usage: run_on_display.sh [--dpi N] [--screen WIDTHxHEIGHT] PREFIX PROGRAM...
 set -euo pipefail
 dpi=96
-if [ "$1" = --dpi ]; then
-  dpi=$2
-  shift 2
-fi
+screen=1280x1024
+while true; do
+  case "$1" in
+    --dpi) dpi=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 prefix=$1
 shift
 
 # Xvfb picks a free display and writes its number to descriptor 3.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true

@@ -11,8 +11,10 @@
 #include <oleacc.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp1251_text.h"
@@ -22,6 +24,7 @@
 #include "program_file.h"
 #include "run_search.h"
 #include "window_driver.h"
+#include "window_fit.h"
 #include "window_state.h"
 
 namespace orbisk::win32::testing {
@@ -215,7 +218,7 @@ TEST_F(Win32Window, OpenResultFolderOpensTheFolderBesideTheProgram) {
   HMENU menu = GetSubMenu(GetMenu(window_->Handle()), 0);
   wchar_t caption[64] = {};
   GetMenuStringW(menu, static_cast<UINT>(IdOf(C::N12)), caption, 64, MF_BYCOMMAND);
-  EXPECT_EQ(Utf8(caption), "Открыть папку Result");
+  EXPECT_EQ(Utf8(caption), "&Открыть папку Result");
   EXPECT_EQ(GetMenuItemID(menu, 1), static_cast<UINT>(IdOf(C::N12))) << "after Выбрать файл";
   Command(C::N12);
   ASSERT_TRUE(PumpUntil([&] { return !opened_folders_.empty(); }, 5));
@@ -302,6 +305,54 @@ TEST_F(Win32Window, ProgressPanelHasARaisedOuterAndALoweredInnerBevel) {
   EXPECT_GT(bottom_inner, face);
 }
 
+// The progress panel stays whole over the result list while rows pour in: the list, repainting
+// beneath it, must leave the panel (and so its Stop button) alone.
+TEST_F(Win32Window, ProgressPanelStaysWholeWhileRowsFillTheList) {
+  UseList(MirrorList(200000, 0));
+  Click(C::RadioButton4);
+  Click(C::RadioButton10);  // "Normal": a pause every ten rows
+  HWND list = H(C::ListView1);
+  HWND panel = H(C::Panel3);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  int rows_then = 0;
+  Strings covered = {"not seen"};
+  Every10Ms look([&] {
+    const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    if (TextOf(H(C::Label1)) != "Оформление результата" || rows < 1000) return false;
+    rows_then = rows;
+    // What painting the list beneath the panel leaves on the screen, read from the main window.
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT area;
+    GetClientRect(panel, &area);
+    MapWindowPoints(panel, window_->Handle(), reinterpret_cast<POINT*>(&area), 2);
+    const int inset = MulDiv(4, static_cast<int>(DpiOf(panel)), 96);
+    HDC dc = GetDC(window_->Handle());
+    covered.clear();
+    const auto expect_face = [&](int x, int y) {
+      if (GetPixel(dc, x, y) != face) {
+        covered.push_back("panel at " + std::to_string(x) + "," + std::to_string(y));
+      }
+    };
+    // The face between the bevel and what the panel holds, all round: where the list, had it
+    // painted there, would have left its rows.
+    for (int x = area.left + inset; x < area.right - inset; x += 3) {
+      expect_face(x, area.top + inset);
+      expect_face(x, area.bottom - inset);
+    }
+    for (int y = area.top + inset; y < area.bottom - inset; y += 3) {
+      expect_face(area.left + inset, y);
+      expect_face(area.right - inset, y);
+    }
+    ReleaseDC(window_->Handle(), dc);
+    PostMessageW(H(C::Button2), BM_CLICK, 0, 0);
+    return true;
+  });
+  RunAndWait();
+  ASSERT_TRUE(look.Done()) << "the display stage went by unseen";
+  EXPECT_GE(rows_then, 1000);
+  EXPECT_EQ(covered, Strings{});
+}
+
 // F10 reaches the main menu the way Windows gives it to every program.
 TEST_F(Win32Window, F10OpensTheMainMenu) {
   bool in_menu = false;
@@ -336,7 +387,7 @@ TEST_F(Win32Window, StopDuringTheScan) {
   EXPECT_TRUE(panel_shown);
   EXPECT_EQ(differences_during_run, Strings{});
   EXPECT_EQ(SendMessageW(H(C::ListView1), LVM_GETITEMCOUNT, 0, 0), 0);
-  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Загружено 300 номеров");
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Остановлено");
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
   EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
 }
@@ -348,7 +399,7 @@ TEST_F(Win32Window, EscapeStopsARun) {
     if (text == L"Поиск") PostMessageW(window_->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   });
   RunAndWait();
-  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Загружено 300 номеров");
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Остановлено");
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
 }
 
@@ -527,10 +578,11 @@ TEST_F(Win32Window, TabOrderFollowsReading) {
 // Every control at its place for the window's DPI, every caption whole in the window's font.
 TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
   const UINT dpi = DpiOf(window_->Handle());
+  const int shortening = window_->ListShortening();
   RECT client;
   GetClientRect(window_->Handle(), &client);
   EXPECT_EQ(client.right, MulDiv(479, static_cast<int>(dpi), 96));
-  EXPECT_EQ(client.bottom, MulDiv(555, static_cast<int>(dpi), 96));
+  EXPECT_EQ(client.bottom, MulDiv(555 - shortening, static_cast<int>(dpi), 96));
   // The longest texts the progress panel shows.
   SetWindowTextW(H(C::Label1), L"Оформление результата");
   SetWindowTextW(H(C::Label2), L"2147483647/2147483647");
@@ -546,6 +598,9 @@ TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
     // Edges are scaled where the control lies in its parent window: a pixel either way.
     EXPECT_NEAR(rect.right - rect.left, MulDiv(row.place.width, static_cast<int>(dpi), 96), 1)
         << window::DesignerName(row.id);
+    const int height = window::ShortenedPlace(row.id, shortening).height;
+    EXPECT_NEAR(rect.bottom - rect.top, MulDiv(height, static_cast<int>(dpi), 96), 1)
+        << window::DesignerName(row.id);
     const std::wstring text = Wide(TextOf(control));
     HDC dc = GetDC(control);
     HGDIOBJ old =
@@ -556,7 +611,8 @@ TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
     ReleaseDC(control, dc);
     int needed = extent.cx;
     if (row.kind == window::Kind::RadioButton || row.kind == window::Kind::CheckBox) {
-      needed += indicator;
+      // And a pixel either side for the focus rectangle, which must not touch the caption.
+      needed += indicator + 2;
     }
     if (row.kind == window::Kind::Button || row.kind == window::Kind::GroupBox) needed += 8;
     if (row.kind == window::Kind::Label) needed += 3;  // glyphs reach past the measured width
@@ -565,6 +621,41 @@ TEST_F(Win32Window, ControlsStandAtTheirPlacesWithCaptionsWhole) {
   RECT column;
   ListView_GetSubItemRect(H(C::ListView1), 0, 0, LVIR_BOUNDS, &column);
   EXPECT_EQ(ListView_GetColumnWidth(H(C::ListView1), 0), MulDiv(441, static_cast<int>(dpi), 96));
+}
+
+// The whole window lies in its monitor's work area: where it would not, the result list gives up
+// as little as lets it fit (at 144 DPI on a 768-pixel screen, a third of its height) and keeps
+// five rows in view.
+TEST_F(Win32Window, WindowFitsItsScreensWorkArea) {
+  HWND main = window_->Handle();
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  RECT place;
+  GetWindowRect(main, &place);
+  EXPECT_GE(place.left, work.left);
+  EXPECT_GE(place.top, work.top);
+  EXPECT_LE(place.right, work.right);
+  EXPECT_LE(place.bottom, work.bottom);
+  RECT status;
+  GetWindowRect(H(C::StatusBar1), &status);
+  EXPECT_LE(status.bottom, work.bottom) << "the status bar with the result count is on screen";
+
+  const int dpi = static_cast<int>(DpiOf(main));
+  const int shortening = window_->ListShortening();
+  // The window's height had the list given up `pixels` layout pixels.
+  const auto height_with = [&](int pixels) {
+    return place.bottom - place.top + MulDiv(555 - pixels, dpi, 96) -
+           MulDiv(555 - shortening, dpi, 96);
+  };
+  if (shortening > 0) {
+    EXPECT_GT(height_with(shortening - 1), work.bottom - work.top) << "shortened more than needed";
+  }
+  EXPECT_GE(ListView_GetCountPerPage(H(C::ListView1)), window::kListRowsKept);
+  std::printf("work area %ldx%ld at %d DPI: window %ldx%ld, list %d layout pixels shorter\n",
+              work.right - work.left, work.bottom - work.top, dpi, place.right - place.left,
+              place.bottom - place.top, shortening);
 }
 
 TEST_F(Win32Window, ColumnCannotBeResized) {
@@ -611,6 +702,42 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
     EXPECT_TRUE(labels_inside);
     EXPECT_NE(IsWindowEnabled(window_->Handle()), FALSE);
     EXPECT_EQ(GetWindowLongW(window_->About().Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  }
+}
+
+TEST_F(Win32Window, EscapeClosesTheAboutWindowLikeOk) {
+  bool shown = false;
+  Every10Ms press_escape([&] {
+    HWND about = window_->About().Handle();
+    if (!IsWindowVisible(about)) return false;
+    shown = true;
+    // Where the keyboard's Escape arrives: the focused OK button.
+    PostMessageW(window_->About().OkButton(), WM_KEYDOWN, VK_ESCAPE, 0);
+    return true;
+  });
+  Command(C::N11);
+  ASSERT_TRUE(PumpUntil(
+      [&] { return press_escape.Done() && !IsWindowVisible(window_->About().Handle()); }, 5));
+  EXPECT_TRUE(shown);
+  EXPECT_NE(IsWindowEnabled(window_->Handle()), FALSE);
+}
+
+// Alt and the letter marked in a menu's caption open that menu of the menu bar.
+TEST_F(Win32Window, AltAndTheMarkedLetterOpenTheMenu) {
+  const std::pair<int, wchar_t> menus[] = {{0, L'м'}, {1, L'п'}};
+  for (const auto& [position, letter] : menus) {
+    HMENU opened = nullptr;
+    Every10Ms look_and_close([&] {
+      HWND popup = FindWindowW(L"#32768", nullptr);
+      if (popup == nullptr || !IsWindowVisible(popup)) return false;
+      opened = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+      EndMenu();
+      return true;
+    });
+    // What the keyboard sends for Alt and a letter: the letter as a system character.
+    PostMessageW(window_->Handle(), WM_SYSCHAR, letter, LPARAM{1} << 29);
+    ASSERT_TRUE(PumpUntil([&] { return look_and_close.Done(); }, 5)) << position;
+    EXPECT_EQ(opened, GetSubMenu(GetMenu(window_->Handle()), position));
   }
 }
 

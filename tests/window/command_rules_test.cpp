@@ -283,7 +283,7 @@ TEST_F(CommandRules, GivenListFileIsRefusedWhereTheFieldIsLocked) {
 }
 
 TEST_F(CommandRules, OpenResultFolderOpensTheFolderTheRunsWriteInto) {
-  EXPECT_EQ(w.view.Of(C::N12).text, "Открыть папку Result");
+  EXPECT_EQ(w.view.Of(C::N12).text, "&Открыть папку Result");
   w.form.Clicked(C::N12);
   EXPECT_EQ(w.view.opened_folders, std::vector<std::filesystem::path>{dir / "Result"});
   // Wherever the run state puts the results, the entry follows.

@@ -216,9 +216,10 @@ TEST_P(StopInsideARun, KeepsWhatTheFinishedStagesLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, StopInsideARun,
-    ::testing::Values(StopCase{"LoadingByStop", "Загрузка", false, 0, false, ""},
-                      StopCase{"ScanByStop", "Поиск", false, 0, false, "Загружено 300 номеров"},
-                      StopCase{"ScanByEscape", "Поиск", true, 0, false, "Загружено 300 номеров"},
+    ::testing::Values(StopCase{"LoadingByStop", "Загрузка", false, 0, false, "Остановлено"},
+                      StopCase{"ScanByStop", "Поиск", false, 0, false, "Остановлено"},
+                      StopCase{"ScanByEscape", "Поиск", true, 0, false, "Остановлено"},
+                      // The files in place and the rows shown are this run's: its count stays.
                       // With "Fast" rows pause every 100: a Stop at row 0 is seen after row 100.
                       StopCase{"DisplayByStop", "Оформление результата", false, 101, true,
                                "Найдено 250 номеров"}),
@@ -296,15 +297,31 @@ TEST_P(AfterARefusedRange, TheNextRunTakesTheRefusalAway) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AfterARefusedRange,
                          ::testing::Values(RefusalCase{"GeneratorStopped", C::RadioButton2, "100",
-                                                       "999", true, "", ""},
+                                                       "999", true, "", "Остановлено"},
                                            RefusalCase{"GeneratorDone", C::RadioButton2, "100",
                                                        "999", false, "", "Найдено 90 номеров"},
                                            RefusalCase{"SearchStoppedWhileLoading", C::RadioButton1,
-                                                       "abc", "999", true, "", ""},
+                                                       "abc", "999", true, "", "Остановлено"},
                                            // The new reason replaces the old before the run ends.
                                            RefusalCase{"RefusedAgain", C::RadioButton2, "9", "1",
                                                        false, "", "Начало диапазона больше конца"}),
                          [](const auto& row) { return row.param.name; });
+
+// A stopped run's status bar says it was stopped: the count of the search before it would read
+// as this run's, beside its empty list.
+TEST_F(RunRules, StoppedGeneratorRunAfterASearchSaysItWasStopped) {
+  UseList(MirrorList(3, 2));
+  w.form.RadioChecked(C::RadioButton4);
+  w.form.Clicked(C::Button1);
+  ASSERT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 3 номеров");
+  w.form.RadioChecked(C::RadioButton2);
+  AtPause([&] { return w.view.Of(C::Label1).text == "Генерация"; },
+          [&] { w.form.Clicked(C::Button2); });
+  w.form.Clicked(C::Button1);
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(w.view.row_count, 0u);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Остановлено");
+}
 
 TEST_F(RunRules, EscapeOutsideARunStopsNothing) {
   UseList(MirrorList(2, 0));

@@ -2,10 +2,14 @@
 // throttle of the run's sink, the window's centring, the tooltips and the layout's own marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "cp1251_text.h"
 #include "file_bytes.h"
@@ -161,8 +165,62 @@ TEST(Layout, OpenResultFolderStandsInTheMenuAfterChoosingAFile) {
   }
   EXPECT_EQ(entries, (std::vector<Control>{Control::N5, Control::N12, Control::N6, Control::N7,
                                            Control::N8, Control::N9, Control::N10}));
-  EXPECT_EQ(LayoutOf(Control::N12).caption, "Открыть папку Result");
+  EXPECT_EQ(LayoutOf(Control::N12).caption, "&Открыть папку Result");
   EXPECT_EQ(LayoutOf(Control::N12).kind, Kind::MenuItem);
+}
+
+// A menu caption as it reads on the screen, and the letter of its Alt key (after its "&" mark) as
+// one upper-case Windows-1251 byte; no key when it has no mark.
+struct ReadCaption {
+  std::string text;
+  std::string key;
+};
+ReadCaption Read(std::string_view caption) {
+  ReadCaption read;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      read.text += caption[i];
+      continue;
+    }
+    // The letter after the mark: one byte in ASCII, two for a Cyrillic one in UTF-8.
+    const std::size_t length = static_cast<unsigned char>(caption[i + 1]) < 0x80 ? 1 : 2;
+    std::string letter = Cp1251FromTyped(caption.substr(i + 1, length));
+    auto& byte = reinterpret_cast<unsigned char&>(letter[0]);
+    if (byte >= 0xE0) byte -= 0x20;  // а-я
+    if (byte >= 'a' && byte <= 'z') byte -= 0x20;
+    read.key += letter;
+  }
+  return read;
+}
+
+// Every menu and menu entry has an Alt key as Windows programs have, one letter each within its
+// menu, and reads as it always has.
+TEST(Layout, EveryMenuEntryHasItsOwnAltKeyAndReadsAsBefore) {
+  const std::vector<std::pair<Control, std::string>> entries = {
+      {Control::N1, "Меню"},
+      {Control::N5, "Выбрать файл"},
+      {Control::N12, "Открыть папку Result"},
+      {Control::N7, "Копировать все"},
+      {Control::N8, "Копировать выделенное"},
+      {Control::N10, "Выход"},
+      {Control::N2, "Помощь"},
+      {Control::N11, "О программе"},
+      {Control::N3, "Копировать все"},
+      {Control::N4, "Копировать выделенное"},
+  };
+  std::map<Control, std::set<std::string>> keys_of_menu;
+  for (const ControlLayout& row : MainLayout()) {
+    if (row.kind != Kind::Menu && row.kind != Kind::MenuItem) continue;
+    const auto expected = std::find_if(entries.begin(), entries.end(),
+                                       [&](const auto& entry) { return entry.first == row.id; });
+    ASSERT_NE(expected, entries.end()) << DesignerName(row.id);
+    const ReadCaption read = Read(row.caption);
+    EXPECT_EQ(read.text, expected->second) << DesignerName(row.id);
+    EXPECT_EQ(read.key.size(), 1u) << DesignerName(row.id) << ": " << row.caption;
+    EXPECT_TRUE(keys_of_menu[row.parent].insert(read.key).second)
+        << DesignerName(row.id) << " takes " << read.key << " from another entry of its menu";
+  }
+  EXPECT_EQ(keys_of_menu.size(), 4u) << "the menu bar, its two menus and the list's menu";
 }
 
 TEST(ResultRowsStore, ShowsRowsOnlyWhenPublished) {
