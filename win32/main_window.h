@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "about_window.h"
@@ -68,6 +69,8 @@ class MainWindow : public window::WindowView {
   bool HasSelectedRows() override;
   std::vector<window::RowRange> SelectedRows() override;
   void SelectAllRows() override;
+  void ShowColumns(std::span<const window::ResultColumn> columns) override;
+  void ShowRowOrder(std::optional<window::ColumnOrder> order) override;
   void ProcessMessages() override;
   std::optional<std::filesystem::path> PickListFile(
       const window::ListFileQuestion& question) override;
@@ -88,6 +91,9 @@ class MainWindow : public window::WindowView {
   void createMenus();
   void placeControls();  // every control at its place for the window's DPI, in its font
   void setUpListView();
+  // The result list's columns as the rules have them, without a mark of order.
+  void insertColumns();
+  void markOrder(std::optional<window::ColumnOrder> order);
   HWND realParent(window::Control control) const;
 
   // Events (main_window_events.cpp).
