@@ -32,17 +32,16 @@ struct WhySeen {
 };
 
 // Rows of digits only of up to nine digits have a 32-bit key in (length, value) order: the numbers
-// of each length take the range above those of all shorter lengths. The others share kOtherKey and
-// are ordered after, by OtherBefore.
-constexpr std::uint32_t kOtherKey = 0xFFFFFFFF;
+// of each length take the range above those of all shorter lengths. The others share kOtherNumber
+// and are ordered after, by OtherBefore.
 constexpr std::size_t kKeyedDigits = 9;
 
 std::uint32_t NumberKey(std::string_view number) {
-  if (number.size() > kKeyedDigits) return kOtherKey;
+  if (number.size() > kKeyedDigits) return kOtherNumber;
   std::uint32_t value = 0;
   std::uint32_t shorter = 0;  // how many keys the shorter lengths take: 1, 11, 111...
   for (const char c : number) {
-    if (c < '0' || c > '9') return kOtherKey;
+    if (c < '0' || c > '9') return kOtherNumber;
     value = value * 10 + static_cast<std::uint32_t>(c - '0');
     shorter = shorter * 10 + 1;
   }
@@ -63,38 +62,59 @@ bool OtherBefore(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-// Sorts items by their high 32 bits, 16 at a time from the low end; items with equal high bits keep
-// their order.
+// Sorts items by their high 32 bits, 11 at a time from the low end (a bucket table that stays in
+// the cache); items with equal high bits keep their order.
 void SortByHighHalf(std::vector<std::uint64_t>& items) {
+  constexpr int kBits = 11;
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   std::vector<std::uint64_t> sorted(items.size());
-  std::vector<std::size_t> starts(std::size_t{1} << 16);
-  for (const int shift : {32, 48}) {
+  std::vector<std::size_t> starts(std::size_t{1} << kBits);
+  for (int shift = 32; shift < 64; shift += kBits) {
     std::fill(starts.begin(), starts.end(), 0);
-    for (const std::uint64_t item : items) ++starts[(item >> shift) & 0xFFFF];
+    for (const std::uint64_t item : items) ++starts[(item >> shift) & kMask];
     // Every item in one bucket: this pass would leave them as they are.
     if (std::find(starts.begin(), starts.end(), items.size()) != starts.end()) continue;
     std::size_t at = 0;
     for (std::size_t& start : starts) at += std::exchange(start, at);
-    for (const std::uint64_t item : items) sorted[starts[(item >> shift) & 0xFFFF]++] = item;
+    for (const std::uint64_t item : items) sorted[starts[(item >> shift) & kMask]++] = item;
     items.swap(sorted);
   }
 }
 
+// Rows are worked through in stretches, one a thread; a stretch is worth a thread from about
+// 64 Ki rows.
+std::size_t StretchesOf(std::size_t count) {
+  return std::clamp<std::size_t>(count >> 16, 1, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Rows [first, end) of stretch k of `stretches`.
+std::pair<std::size_t, std::size_t> Stretch(std::size_t count, std::size_t stretches,
+                                            std::size_t k) {
+  return {count * k / stretches, count * (k + 1) / stretches};
+}
+
 }  // namespace
+
+std::vector<std::uint32_t> NumberKeys(const ResultRows& rows, std::size_t count) {
+  std::vector<std::uint32_t> keys(count);
+  const std::size_t stretches = StretchesOf(count);
+  CallAllAtOnce(stretches, [&](std::size_t k) {
+    const auto [first, end] = Stretch(count, stretches, k);
+    if (first == end) return;
+    std::uint32_t* key = keys.data() + first;
+    rows.ForEachRow(first, end - 1, [&](std::string_view number) { *key++ = NumberKey(number); });
+  });
+  return keys;
+}
 
 RatingKeys RateRows(const ResultRows& rows, std::size_t count) {
   RatingKeys keys;
   keys.scores.resize(count);
   keys.why_ranks.resize(count);
-  // A stretch of rows a thread; a stretch is worth a thread from about 64 Ki rows.
-  const std::size_t threads =
-      std::clamp<std::size_t>(count >> 16, 1, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t threads = StretchesOf(count);
   std::vector<WhySeen> seen(threads);
-  const auto stretch = [&](std::size_t k) {
-    return std::pair(count * k / threads, count * (k + 1) / threads);
-  };
   CallAllAtOnce(threads, [&](std::size_t k) {
-    const auto [first, end] = stretch(k);
+    const auto [first, end] = Stretch(count, threads, k);
     if (first == end) return;
     std::size_t row = first;
     rows.ForEachRow(first, end - 1, [&](std::string_view number) {
@@ -126,7 +146,7 @@ RatingKeys RateRows(const ResultRows& rows, std::size_t count) {
   }
   keys.why_texts = texts.empty() ? 0 : rank + 1;
   for (std::size_t k = 0; k < threads; ++k) {
-    const auto [first, end] = stretch(k);
+    const auto [first, end] = Stretch(count, threads, k);
     for (std::size_t row = first; row < end; ++row) {
       keys.why_ranks[row] = ranks[k][keys.why_ranks[row]];
     }
@@ -134,36 +154,30 @@ RatingKeys RateRows(const ResultRows& rows, std::size_t count) {
   return keys;
 }
 
-std::vector<std::uint32_t> OrderByNumber(const ResultRows& rows, std::size_t count,
-                                         bool descending) {
+std::vector<std::uint32_t> OrderByNumber(const ResultRows& rows,
+                                         const std::vector<std::uint32_t>& keys, bool descending) {
   // Key and row in one word, the key above: sorting the words by their high half sorts the rows,
   // and rows of equal keys stay in their order, as the low half came in order.
   const std::uint32_t flip = descending ? 0xFFFFFFFF : 0;
-  std::vector<std::uint64_t> items;
-  items.reserve(count);
-  std::size_t row = 0;
-  std::size_t others = 0;
-  if (count > 0) {
-    rows.ForEachRow(0, count - 1, [&](std::string_view number) {
-      const std::uint32_t key = NumberKey(number);
-      others += key == kOtherKey;
-      items.push_back((static_cast<std::uint64_t>(key ^ flip) << 32) | row++);
-    });
+  std::vector<std::uint64_t> items(keys.size());
+  for (std::size_t row = 0; row < keys.size(); ++row) {
+    items[row] = (static_cast<std::uint64_t>(keys[row] ^ flip) << 32) | row;
   }
   SortByHighHalf(items);
-  std::vector<std::uint32_t> order(count);
+  std::vector<std::uint32_t> order(keys.size());
   std::transform(items.begin(), items.end(), order.begin(),
                  [](std::uint64_t item) { return static_cast<std::uint32_t>(item); });
   // The rows without a key lie together: after the others, or before them the other way round.
-  const auto first = descending ? order.begin() : order.end() - static_cast<std::ptrdiff_t>(others);
-  std::sort(first, first + static_cast<std::ptrdiff_t>(others),
-            [&](std::uint32_t a, std::uint32_t b) {
-              const std::string_view x = rows.Row(a);
-              const std::string_view y = rows.Row(b);
-              if (OtherBefore(x, y)) return !descending;
-              if (OtherBefore(y, x)) return descending;
-              return a < b;
-            });
+  const auto others =
+      static_cast<std::ptrdiff_t>(std::count(keys.begin(), keys.end(), kOtherNumber));
+  const auto first = descending ? order.begin() : order.end() - others;
+  std::sort(first, first + others, [&](std::uint32_t a, std::uint32_t b) {
+    const std::string_view x = rows.Row(a);
+    const std::string_view y = rows.Row(b);
+    if (OtherBefore(x, y)) return !descending;
+    if (OtherBefore(y, x)) return descending;
+    return a < b;
+  });
   return order;
 }
 
@@ -171,39 +185,57 @@ void ResultOrder::Reset() {
   std::vector<std::uint32_t>().swap(order_);
   sorted_by_.reset();
   keys_.reset();
+  number_keys_.reset();
 }
 
 void ResultOrder::SortBy(std::size_t column, const ResultRows& rows, std::size_t count) {
-  const bool again = sorted_by_ && sorted_by_->column == column;
-  const bool best_first = column == kClassColumn || column == kScoreColumn;
-  const bool descending = again ? !sorted_by_->descending : best_first;
+  if (column > kWhyColumn) return;
+  if (column == kNumberColumn && (!number_keys_ || number_keys_->size() != count)) {
+    number_keys_ = NumberKeys(rows, count);
+  }
   if (column != kNumberColumn && (!keys_ || keys_->scores.size() != count)) {
     keys_ = RateRows(rows, count);
   }
+  std::array<std::uint8_t, kMaxScore + 1> class_of{};
+  for (std::size_t score = 0; score <= kMaxScore; ++score) {
+    class_of[score] = static_cast<std::uint8_t>(ClassOfScore(static_cast<std::uint16_t>(score)));
+  }
+  // The key each column sorts by, but the numbers without one, which only their bytes order.
+  const auto key_of = [&](std::size_t row) -> std::uint32_t {
+    switch (column) {
+      case kNumberColumn:
+        return (*number_keys_)[row];
+      case kClassColumn:
+        return class_of[keys_->scores[row]];
+      case kScoreColumn:
+        return keys_->scores[row];
+      default:
+        return keys_->why_ranks[row];
+    }
+  };
+
+  if (sorted_by_ && sorted_by_->column == column && order_.size() == count) {
+    TurnAround(order_, [&](std::uint32_t a, std::uint32_t b) {
+      return key_of(a) == key_of(b) &&
+             (key_of(a) != kOtherNumber || column != kNumberColumn || rows.Row(a) == rows.Row(b));
+    });
+    sorted_by_->descending = !sorted_by_->descending;
+    return;
+  }
+  const bool descending = column == kClassColumn || column == kScoreColumn;
   switch (column) {
     case kNumberColumn:
-      order_ = OrderByNumber(rows, count, descending);
+      order_ = OrderByNumber(rows, *number_keys_, descending);
       break;
-    case kClassColumn: {
-      std::array<std::uint8_t, kMaxScore + 1> class_of{};
-      for (std::size_t score = 0; score <= kMaxScore; ++score) {
-        class_of[score] =
-            static_cast<std::uint8_t>(ClassOfScore(static_cast<std::uint16_t>(score)));
-      }
-      order_ = OrderByKey(count, kRatingClasses, descending,
-                          [&](std::size_t row) { return class_of[keys_->scores[row]]; });
+    case kClassColumn:
+      order_ = OrderByKey(count, kRatingClasses, descending, key_of);
       break;
-    }
     case kScoreColumn:
-      order_ = OrderByKey(count, kMaxScore + 1, descending,
-                          [&](std::size_t row) { return keys_->scores[row]; });
-      break;
-    case kWhyColumn:
-      order_ = OrderByKey(count, keys_->why_texts, descending,
-                          [&](std::size_t row) { return keys_->why_ranks[row]; });
+      order_ = OrderByKey(count, kMaxScore + 1, descending, key_of);
       break;
     default:
-      return;
+      order_ = OrderByKey(count, keys_->why_texts, descending, key_of);
+      break;
   }
   sorted_by_ = ColumnOrder{column, descending};
 }

@@ -281,10 +281,31 @@ TEST(OrderByNumber, DigitsByLengthThenValueThenTheOthersByTheirBytes) {
   std::vector<std::size_t> descending(ascending.rbegin(), ascending.rend());
   std::swap(descending[9], descending[10]);  // the two equal "12" keep their order either way
   for (const bool down : {false, true}) {
-    const auto order = OrderByNumber(rows, numbers.size(), down);
+    const auto order = OrderByNumber(rows, NumberKeys(rows, numbers.size()), down);
     EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.end()), down ? descending : ascending)
         << (down ? "descending" : "ascending");
   }
+}
+
+// A second click turns the rows around but for equal rows, which stay in the run's order, letters
+// among them; a third gives the first order back.
+TEST(ResultOrder, SecondClickTurnsAroundKeepingEqualRowsInTheirOrder) {
+  ResultRows rows;
+  for (const char* number : {"12", "x", "12", "x", "5", "y"}) rows.Append(number);
+  rows.Publish();
+  ResultOrder order;
+  const auto shown = [&] {
+    std::vector<std::size_t> rows_shown;
+    for (std::size_t i = 0; i < rows.Shown(); ++i) rows_shown.push_back(order.RowAt(i));
+    return rows_shown;
+  };
+  const std::vector<std::size_t> ascending = {4, 0, 2, 1, 3, 5};
+  order.SortBy(kNumberColumn, rows, rows.Shown());
+  EXPECT_EQ(shown(), ascending);
+  order.SortBy(kNumberColumn, rows, rows.Shown());
+  EXPECT_EQ(shown(), (std::vector<std::size_t>{5, 1, 3, 0, 2, 4}));
+  order.SortBy(kNumberColumn, rows, rows.Shown());
+  EXPECT_EQ(shown(), ascending);
 }
 
 }  // namespace
