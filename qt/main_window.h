@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "main_form.h"
 #include "main_layout.h"
@@ -75,6 +77,8 @@ class TForm1 : public QMainWindow, public window::WindowView {
   bool HasSelectedRows() override;
   std::vector<window::RowRange> SelectedRows() override;
   void SelectAllRows() override;
+  void ShowColumns(std::span<const window::ResultColumn> columns) override;
+  void ShowRowOrder(std::optional<window::ColumnOrder> order) override;
   void ProcessMessages() override;
   std::optional<std::filesystem::path> PickListFile(
       const window::ListFileQuestion& question) override;
@@ -96,6 +100,9 @@ class TForm1 : public QMainWindow, public window::WindowView {
   void createMenuEntry(const window::ControlLayout& row);
   void createListView(QWidget* parent, const window::ControlLayout& row);
   void createStatusBar();
+  // The result list's headings as wide as the rules' columns, without a mark of order.
+  void placeColumns();
+  void markOrder(std::optional<window::ColumnOrder> order);
   void connectEvents();
   void setUpKeyboardAndNames();
   // The result list and what lies beneath it placed as when the list gave up `shortening` layout
@@ -109,6 +116,7 @@ class TForm1 : public QMainWindow, public window::WindowView {
   std::array<QMenu*, window::kControlCount> menus_{};
   QLabel* status_panel1_ = nullptr;
   ResultModel* result_rows_ = nullptr;
+  std::optional<window::ColumnOrder> shown_order_;
   TForm2* about_ = nullptr;
   int list_shortening_ = 0;
   std::unique_ptr<window::MainForm> form_;

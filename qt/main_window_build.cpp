@@ -100,7 +100,7 @@ void TForm1::createControls() {
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
   widgets_[Index(Control::Form1)] = this;
-  result_rows_ = new ResultModel(form_->Rows(), this);
+  result_rows_ = new ResultModel(*form_, this);
 
   for (const ControlLayout& row : window::MainLayout()) {
     switch (row.kind) {
@@ -190,15 +190,14 @@ void TForm1::createListView(QWidget* parent, const ControlLayout& row) {
   list->setWordWrap(false);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
   QHeaderView* columns = list->horizontalHeader();
-  columns->setMinimumSectionSize(window::kResultColumnWidth);
+  columns->setMinimumSectionSize(1);
   columns->setMaximumSectionSize(window::kResultColumnWidth);
-  columns->setDefaultSectionSize(window::kResultColumnWidth);
   columns->setSectionResizeMode(QHeaderView::Fixed);
-  columns->setSectionsClickable(false);
   columns->setSectionsMovable(false);
   columns->setHighlightSections(false);
   columns->setStretchLastSection(false);
   columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  columns->setSortIndicatorShown(true);
   // Fixed, equal row heights: the view then never measures rows, which keeps a million cheap.
   QHeaderView* rows = list->verticalHeader();
   rows->hide();
@@ -206,6 +205,30 @@ void TForm1::createListView(QWidget* parent, const ControlLayout& row) {
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setDefaultSectionSize(fontMetrics().height() + 4);
   widgets_[Index(row.id)] = list;
+  placeColumns();
+}
+
+void TForm1::placeColumns() {
+  QHeaderView* headings = ListView1()->horizontalHeader();
+  const auto columns = form_->Columns();
+  bool sorts = false;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    headings->resizeSection(static_cast<int>(i), columns[i].width);
+    sorts = sorts || columns[i].sorts;
+  }
+  headings->setSectionsClickable(sorts);
+  markOrder(std::nullopt);
+}
+
+void TForm1::markOrder(std::optional<window::ColumnOrder> order) {
+  shown_order_ = order;
+  QHeaderView* headings = ListView1()->horizontalHeader();
+  if (!order) {
+    headings->setSortIndicator(-1, Qt::AscendingOrder);
+    return;
+  }
+  headings->setSortIndicator(static_cast<int>(order->column),
+                             order->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TForm1::createStatusBar() {
@@ -270,6 +293,11 @@ void TForm1::connectEvents() {
         break;
     }
   }
+  // The heading flips its own mark as it is clicked; the mark shown is the rules' order.
+  connect(ListView1()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    form_->HeadingClicked(static_cast<std::size_t>(column));
+    markOrder(shown_order_);
+  });
   connect(ListView1(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     Menu(Control::PopupMenu1)->popup(ListView1()->viewport()->mapToGlobal(at));
   });

@@ -160,6 +160,17 @@ void TForm1::SelectAllRows() {
   ListView1()->selectAll();
 }
 
+void TForm1::ShowColumns(std::span<const window::ResultColumn>) {
+  result_rows_->ShowColumns();
+  placeColumns();
+}
+
+void TForm1::ShowRowOrder(std::optional<window::ColumnOrder> order) {
+  ListView1()->clearSelection();
+  result_rows_->ShowNewOrder();
+  markOrder(order);
+}
+
 void TForm1::ProcessMessages() {
   QCoreApplication::processEvents();
 }

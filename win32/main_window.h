@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "about_window.h"
@@ -72,6 +73,8 @@ class MainWindow : public window::WindowView {
   bool HasSelectedRows() override;
   std::vector<window::RowRange> SelectedRows() override;
   void SelectAllRows() override;
+  void ShowColumns(std::span<const window::ResultColumn> columns) override;
+  void ShowRowOrder(std::optional<window::ColumnOrder> order) override;
   void ProcessMessages() override;
   std::optional<std::filesystem::path> PickListFile(
       const window::ListFileQuestion& question) override;
@@ -94,6 +97,9 @@ class MainWindow : public window::WindowView {
   // The window fitted into a monitor's work area at the window's DPI.
   window::WindowFit fitTo(const RECT& work_area) const;
   void setUpListView();
+  // The result list's columns as the rules have them, without a mark of order.
+  void insertColumns();
+  void markOrder(std::optional<window::ColumnOrder> order);
   HWND realParent(window::Control control) const;
 
   // Events (main_window_events.cpp).

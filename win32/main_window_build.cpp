@@ -89,10 +89,11 @@ window::Place PlaceInRealParent(Control control, int shortening) {
   return place;
 }
 
-// The list view's own procedure, first: its one column keeps its width whatever asks to change
-// it (a divider dragged or double-clicked, Ctrl+Plus, a message), except for the DPI's own width.
+// The list view's own procedure, first: its columns keep their widths whatever asks to change
+// them (a divider dragged or double-clicked, Ctrl+Plus, a message), except for the DPI's own
+// widths. `form` is the window's rules, whose columns give the widths.
 LRESULT CALLBACK KeepColumnWidth(HWND list, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                 DWORD_PTR) {
+                                 DWORD_PTR form) {
   if (message == WM_NOTIFY) {
     const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
     switch (header.code) {
@@ -103,9 +104,12 @@ LRESULT CALLBACK KeepColumnWidth(HWND list, UINT message, WPARAM wparam, LPARAM 
         return TRUE;
       case HDN_ITEMCHANGINGW:
       case HDN_ITEMCHANGINGA: {
-        const HDITEMW* item = reinterpret_cast<const NMHEADERW&>(header).pitem;
-        if (item != nullptr && (item->mask & HDI_WIDTH) != 0 &&
-            item->cxy != Scale(window::kResultColumnWidth, DpiOf(list))) {
+        const auto& change = reinterpret_cast<const NMHEADERW&>(header);
+        const auto columns = reinterpret_cast<const window::MainForm*>(form)->Columns();
+        const auto column = static_cast<std::size_t>(change.iItem);
+        if (change.pitem != nullptr && (change.pitem->mask & HDI_WIDTH) != 0 &&
+            column < columns.size() &&
+            change.pitem->cxy != Scale(columns[column].width, DpiOf(list))) {
           return TRUE;
         }
         break;
@@ -206,16 +210,50 @@ void MainWindow::setUpListView() {
   HWND list = Handle(Control::ListView1);
   ListView_SetExtendedListViewStyle(
       list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
-  std::wstring caption = Wide(window::kResultColumn);
-  LVCOLUMNW column = {};
-  column.mask = LVCF_TEXT | LVCF_WIDTH;
-  column.pszText = caption.data();
-  column.cx = window::kResultColumnWidth;
-  ListView_InsertColumn(list, 0, &column);
-  // The column keeps its width: the header offers no divider to drag.
+  // The columns keep their widths: the header offers no divider to drag.
   HWND header = ListView_GetHeader(list);
   SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) | HDS_NOSIZING);
-  SetWindowSubclass(list, KeepColumnWidth, 1, 0);
+  SetWindowSubclass(list, KeepColumnWidth, 1, reinterpret_cast<DWORD_PTR>(form_.get()));
+  insertColumns();
+}
+
+void MainWindow::insertColumns() {
+  HWND list = Handle(Control::ListView1);
+  while (ListView_DeleteColumn(list, 0)) {
+  }
+  // A heading that sorts is a button; the others stay flat.
+  const auto columns = form_->Columns();
+  bool sorts = false;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    std::wstring caption = Wide(columns[i].caption);
+    LVCOLUMNW column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = caption.data();
+    column.cx = Scale(columns[i].width, dpi_);
+    ListView_InsertColumn(list, static_cast<int>(i), &column);
+    sorts = sorts || columns[i].sorts;
+  }
+  const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
+  SetWindowLongPtrW(list, GWL_STYLE, sorts ? style & ~LVS_NOSORTHEADER : style | LVS_NOSORTHEADER);
+  HWND header = ListView_GetHeader(list);
+  const LONG_PTR header_style = GetWindowLongPtrW(header, GWL_STYLE);
+  SetWindowLongPtrW(header, GWL_STYLE,
+                    sorts ? header_style | HDS_BUTTONS : header_style & ~HDS_BUTTONS);
+}
+
+void MainWindow::markOrder(std::optional<window::ColumnOrder> order) {
+  HWND header = ListView_GetHeader(Handle(Control::ListView1));
+  const int count = Header_GetItemCount(header);
+  for (int i = 0; i < count; ++i) {
+    HDITEMW item = {};
+    item.mask = HDI_FORMAT;
+    Header_GetItem(header, i, &item);
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (order && static_cast<int>(order->column) == i) {
+      item.fmt |= order->descending ? HDF_SORTDOWN : HDF_SORTUP;
+    }
+    Header_SetItem(header, i, &item);
+  }
 }
 
 void MainWindow::placeControls() {
@@ -240,7 +278,11 @@ void MainWindow::placeControls() {
   const int mark = Scale(window::kMakerMarkWidth, dpi_);
   int parts[] = {mark, -1};
   SendMessageW(Handle(Control::StatusBar1), SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
-  ListView_SetColumnWidth(Handle(Control::ListView1), 0, Scale(window::kResultColumnWidth, dpi_));
+  const auto columns = form_->Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    ListView_SetColumnWidth(Handle(Control::ListView1), static_cast<int>(i),
+                            Scale(columns[i].width, dpi_));
+  }
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

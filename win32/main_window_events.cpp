@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "cp1251_text.h"
 #include "dpi.h"
 #include "main_window.h"
 #include "wide_text.h"
@@ -91,12 +90,17 @@ LRESULT MainWindow::onNotify(const NMHDR& header) {
       auto& item = reinterpret_cast<NMLVDISPINFOW&>(const_cast<NMHDR&>(header)).item;
       const auto row = static_cast<std::size_t>(item.iItem);
       if ((item.mask & LVIF_TEXT) != 0 && row < form_->Rows().Shown() && item.cchTextMax > 0) {
-        const std::u16string text = window::Utf16FromCp1251(form_->Rows().Row(row));
+        const std::u16string text = form_->CellText(row, static_cast<std::size_t>(item.iSubItem));
         const std::size_t length =
             std::min(text.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
         std::copy_n(text.data(), length, reinterpret_cast<char16_t*>(item.pszText));
         item.pszText[length] = L'\0';
       }
+      return 0;
+    }
+    if (header.code == LVN_COLUMNCLICK) {
+      form_->HeadingClicked(
+          static_cast<std::size_t>(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem));
       return 0;
     }
     if (header.code == LVN_KEYDOWN) {

@@ -200,6 +200,17 @@ void MainWindow::SelectAllRows() {
   ListView_SetItemState(Handle(Control::ListView1), -1, LVIS_SELECTED, LVIS_SELECTED);
 }
 
+void MainWindow::ShowColumns(std::span<const window::ResultColumn>) {
+  insertColumns();
+}
+
+void MainWindow::ShowRowOrder(std::optional<window::ColumnOrder> order) {
+  HWND list = Handle(Control::ListView1);
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+  markOrder(order);
+  InvalidateRect(list, nullptr, FALSE);
+}
+
 void MainWindow::ProcessMessages() {
   PumpPendingMessages(hwnd_);
 }

@@ -153,7 +153,35 @@ void MainForm::PublishRows() {
 
 void MainForm::ClearRows() {
   rows_.Clear();
+  const bool sorted = order_.Order().has_value();
+  order_.Reset();
   view_.ShowRowCount(0);
+  // The columns follow the kind of the run that clears the list, so that they stand before its
+  // first row, and even when it keeps none.
+  if (rating_columns_ != rating_run_) {
+    rating_columns_ = rating_run_;
+    view_.ShowColumns(Columns());
+  } else if (sorted) {
+    view_.ShowRowOrder(std::nullopt);
+  }
+}
+
+void MainForm::HeadingClicked(std::size_t column) {
+  // While a run goes on its rows are still coming, in the run's own order.
+  const std::span<const ResultColumn> columns = Columns();
+  if (in_run_ || !Usable(Control::ListView1) || column >= columns.size() ||
+      !columns[column].sorts) {
+    return;
+  }
+  order_.SortBy(column, rows_, rows_.Shown());
+  view_.ShowRowOrder(order_.Order());
+}
+
+std::u16string MainForm::CellText(std::size_t row, std::size_t column) const {
+  std::u16string text;
+  if (row < rows_.Shown())
+    AppendCellText(rows_.Row(order_.RowAt(row)), rating_columns_, column, text);
+  return text;
 }
 
 void MainForm::SetEnabled(Control control, bool enabled) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "controls.h"
+#include "result_columns.h"
+#include "result_order.h"
 #include "result_rows.h"
 #include "run_settings.h"
 #include "run_state.h"
@@ -48,6 +50,9 @@ class MainForm {
   void EscapePressed();            // Stop, while a run goes on
   void SelectAllKey();             // Ctrl+A in the result list
   void CopyKey();                  // Ctrl+C in the result list: the selected rows
+  // A click on the heading of column `column` of the result list: a rating's rows are sorted by
+  // it (ResultOrder says how), once the run that gave them has ended.
+  void HeadingClicked(std::size_t column);
   // A list file from the command line or dropped on the window, taken as if chosen with "...".
   void ListFileGiven(const std::filesystem::path& file);
   // The program's arguments after its own name: the first, when there is one and it is not
@@ -85,6 +90,13 @@ class MainForm {
 
   const ControlState& StateOf(Control control) const { return controls_[Index(control)]; }
   const ResultRows& Rows() const { return rows_; }
+  // The result list's columns: a rating's four after a rating run, one after any other.
+  std::span<const ResultColumn> Columns() const { return ColumnsOf(rating_columns_); }
+  // The text of a cell of the result list, by the row's place as shown (in the order of the last
+  // sort) and its column.
+  std::u16string CellText(std::size_t row, std::size_t column) const;
+  // The store's row shown at place `row`.
+  std::size_t StoredRow(std::size_t row) const { return order_.RowAt(row); }
   RunState& State() { return run_state_; }
   const std::filesystem::path& ListFile() const { return list_file_; }
   bool InRun() const { return in_run_; }
@@ -97,6 +109,9 @@ class MainForm {
   void AppendRow(std::string_view bytes) { rows_.Append(bytes); }
   void AppendPairRows(std::shared_ptr<const PairRows> rows, std::size_t count) {
     rows_.AppendPairRows(std::move(rows), count);
+  }
+  void AppendRatedRows(std::shared_ptr<const RatedRows> rows, std::size_t count) {
+    rows_.AppendRatedRows(std::move(rows), count);
   }
   void PublishRows();
   void ClearRows();
@@ -122,6 +137,10 @@ class MainForm {
   std::filesystem::path program_file_;
   std::array<ControlState, kControlCount> controls_;
   ResultRows rows_;
+  ResultOrder order_;
+  // The rows shown are a rating's, in its columns; the run under way (or the last) is a rating.
+  bool rating_columns_ = false;
+  bool rating_run_ = false;
   RunState run_state_;
   std::filesystem::path list_file_;
   Clock clock_ = std::chrono::steady_clock::now;

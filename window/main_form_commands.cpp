@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "cp1251_text.h"
 #include "main_form.h"
 #include "result_folder.h"
 #include "run_errors.h"
@@ -40,10 +39,15 @@ void MainForm::CopyRows(const std::vector<RowRange>& ranges) {
     range.first = std::max(range.first, next);
     range.last = std::min(range.last, rows_.Shown() - 1);
     if (rows_.Shown() == 0 || range.first > range.last) continue;
-    rows_.ForEachRow(range.first, range.last, [&](std::string_view row) {
-      AppendUtf16FromCp1251(row, text);
-      text += u"\r\n";
-    });
+    // As shown: in the order of the last sort, a rating's cells separated by tabs.
+    if (order_.Sorted()) {
+      for (std::size_t row = range.first; row <= range.last; ++row) {
+        AppendCopiedRow(rows_.Row(order_.RowAt(row)), rating_columns_, text);
+      }
+    } else {
+      rows_.ForEachRow(range.first, range.last,
+                       [&](std::string_view row) { AppendCopiedRow(row, rating_columns_, text); });
+    }
     next = range.last + 1;
   }
   if (!view_.PutOnClipboard(text)) view_.ShowMessage("Cannot open clipboard");

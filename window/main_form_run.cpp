@@ -14,6 +14,7 @@ void MainForm::Button1Click() {
   // again sets its text anew before the run ends.
   if (refusal_shown_) SetText(Control::StatusBar1, "");
   WindowSink sink(*this);
+  rating_run_ = settings.category == Category::Rating;
   in_run_ = true;
   const RunOutcome outcome = RunSearch(run_state_, settings, sink);
   in_run_ = false;

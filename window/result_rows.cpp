@@ -1,5 +1,5 @@
-// The result rows' store: the rows of a pair result, then one arena of bytes and the end of each
-// row.
+// The result rows' store: the rows of a pair or rating result, then one arena of bytes and the
+// end of each row.
 #include "result_rows.h"
 
 #include <algorithm>
@@ -15,11 +15,16 @@ void ResultRows::Append(std::string_view bytes) {
 
 void ResultRows::AppendPairRows(std::shared_ptr<const PairRows> pairs, std::size_t count) {
   pairs_ = std::move(pairs);
-  pair_rows_ = count;
+  kept_rows_ = count;
+}
+
+void ResultRows::AppendRatedRows(std::shared_ptr<const RatedRows> rated, std::size_t count) {
+  rated_ = std::move(rated);
+  kept_rows_ = count;
 }
 
 bool ResultRows::Publish() {
-  const std::size_t total = std::min<std::size_t>(pair_rows_ + ends_.size(), INT_MAX);
+  const std::size_t total = std::min<std::size_t>(kept_rows_ + ends_.size(), INT_MAX);
   if (total == shown_) return false;
   shown_ = total;
   return true;
@@ -27,14 +32,16 @@ bool ResultRows::Publish() {
 
 void ResultRows::Clear() {
   pairs_.reset();
-  pair_rows_ = 0;
+  rated_.reset();
+  kept_rows_ = 0;
   std::string().swap(arena_);
   std::vector<std::size_t>().swap(ends_);
   shown_ = 0;
 }
 
 std::string_view ResultRows::Row(std::size_t row) const {
-  return row < pair_rows_ ? pairs_->Row(row) : CopiedRow(row - pair_rows_);
+  if (row >= kept_rows_) return CopiedRow(row - kept_rows_);
+  return pairs_ ? pairs_->Row(row) : rated_->Number(row);
 }
 
 std::string_view ResultRows::CopiedRow(std::size_t copied) const {

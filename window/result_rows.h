@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "pair_rows.h"
+#include "rated_rows.h"
 
 namespace orbisk::window {
 
 // Rows arrive from the run but are shown in batches: a window learns of the rows appended since
 // the last batch only at Publish, so a million rows cost one update per batch. Rows are either
-// copies of their bytes, kept back to back, or the rows of one pair result, which the store keeps
-// and reads them from: a pair costs no bytes here, and adding any number of its rows costs the
-// same. The rows of a pair result come before any copied row.
+// copies of their bytes, kept back to back, or the rows of one pair or rating result, which the
+// store keeps and reads them from: such a row costs no bytes here, and adding any number of them
+// costs the same. A rating's row is its number part. The rows of a kept result come before any
+// copied row.
 class ResultRows {
  public:
   // Keeps a copy of the row's bytes, not yet shown.
@@ -24,10 +26,12 @@ class ResultRows {
   // Appends the rows of `pairs` from where those appended before end up to `count`, not yet
   // shown; the store keeps `pairs` until Clear.
   void AppendPairRows(std::shared_ptr<const PairRows> pairs, std::size_t count);
+  // The same for the rows of a rating result.
+  void AppendRatedRows(std::shared_ptr<const RatedRows> rated, std::size_t count);
   // Shows every row appended so far; false when there was none new. Both windows count rows in
   // int, so rows beyond that stay unseen.
   bool Publish();
-  // Removes every row, shown or not, and gives the memory back, a pair result's included.
+  // Removes every row, shown or not, and gives the memory back, a kept result's included.
   void Clear();
 
   // Rows shown.
@@ -38,18 +42,20 @@ class ResultRows {
   template <class Visit>
   void ForEachRow(std::size_t first, std::size_t last, Visit&& visit) const {
     const std::size_t end = std::min(last + 1, shown_);
-    if (first < pair_rows_) {
-      pairs_->ForEach(first, std::min(end, pair_rows_), visit);
-      first = pair_rows_;
+    if (first < kept_rows_ && pairs_) {
+      pairs_->ForEach(first, std::min(end, kept_rows_), visit);
+      first = kept_rows_;
     }
-    for (; first < end; ++first) visit(CopiedRow(first - pair_rows_));
+    for (; first < end && first < kept_rows_; ++first) visit(rated_->Number(first));
+    for (; first < end; ++first) visit(CopiedRow(first - kept_rows_));
   }
 
  private:
   std::string_view CopiedRow(std::size_t copied) const;
 
   std::shared_ptr<const PairRows> pairs_;
-  std::size_t pair_rows_ = 0;  // rows 0 to pair_rows_ - 1 are those of pairs_
+  std::shared_ptr<const RatedRows> rated_;
+  std::size_t kept_rows_ = 0;  // rows 0 to kept_rows_ - 1 are those of pairs_ or rated_
   std::string arena_;
   std::vector<std::size_t> ends_;  // ends_[i]: offset in arena_ just past copied row i
   std::size_t shown_ = 0;

@@ -35,6 +35,9 @@ class WindowSink : public ProgressSink {
   // Keeps `rows` rather than copying them: the hand-over of any number of rows costs the same.
   void AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t from,
                    std::size_t to) override;
+  // The same for a rating's rows.
+  void AddRatedRows(const std::shared_ptr<const RatedRows>& rows, std::size_t from,
+                    std::size_t to) override;
   void SetControlsEnabled(bool enabled) override;
   void ProcessMessages() override;
   bool ShowResults() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "result_columns.h"
 
 namespace orbisk::window {
 
@@ -67,6 +68,12 @@ class WindowView {
   // The selected rows, as ranges in any order.
   virtual std::vector<RowRange> SelectedRows() = 0;
   virtual void SelectAllRows() = 0;
+  // The result list's columns, left to right, in place of those it had (after ShowRowCount(0)): a
+  // run's rows are read by MainForm::CellText for each of them.
+  virtual void ShowColumns(std::span<const ResultColumn> columns) = 0;
+  // The rows shown were put in a new order, sorted by `order` (nothing: as the run gave them): the
+  // list marks that column's heading, selects no row and draws every row again.
+  virtual void ShowRowOrder(std::optional<ColumnOrder> order) = 0;
 
   // Lets the window handle queued input and painting, then returns.
   virtual void ProcessMessages() = 0;

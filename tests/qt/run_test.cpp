@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
+#include "result_columns.h"
 #include "result_model.h"
 #include "widget_state.h"
 #include "window_fixture.h"
@@ -62,6 +66,49 @@ class RunTest : public QObject {
   }
 
   // The lock reaches the widgets and the menu bar while the run processes events.
+  // The rules' four columns as the table shows them, and a real click on a heading sorting the
+  // rows it draws; the next run of another category has one column again.
+  void ratingRunShowsItsColumnsAndAHeadingClickSorts() {
+    WindowFixture f;
+    f.UseList(
+        "513847000\r\n\xCF"
+        "1234;t\r\n777777777\r\n");
+    ClickRadio(f.Control(C::RadioButton12));
+    f.As<QComboBox>(C::ComboBox8)->setCurrentIndex(5);  // "Все"
+    ClickStart(f);
+    const ResultModel& rows = *f.form.ResultRows();
+    QHeaderView* headings = f.form.ListView1()->horizontalHeader();
+    QCOMPARE(rows.columnCount(), 4);
+    QStringList captions;
+    for (int column = 0; column < rows.columnCount(); ++column) {
+      captions << rows.headerData(column, Qt::Horizontal).toString();
+      QCOMPARE(headings->sectionSize(column), window::kRatingColumns[column].width);
+    }
+    QCOMPARE(captions, QStringList({"Номер", "Класс", "Баллы", "Почему"}));
+    QCOMPARE(ShownRows(rows), QStringList({"777777777", "513847000", "П1234"}));
+    QCOMPARE(rows.data(rows.index(1, 1)).toString(), QStringLiteral("Золото"));
+    QCOMPARE(rows.data(rows.index(1, 2)).toString(), QStringLiteral("62.0"));
+    QCOMPARE(rows.data(rows.index(1, 3)).toString(), QStringLiteral("три нуля в конце"));
+
+    f.form.ListView1()->selectRow(0);
+    const QPoint number(headings->sectionViewportPosition(0) + 10, headings->height() / 2);
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, Qt::NoModifier, number);
+    QCOMPARE(ShownRows(rows), QStringList({"513847000", "777777777", "П1234"}));
+    QCOMPARE(headings->sortIndicatorSection(), 0);
+    QCOMPARE(headings->sortIndicatorOrder(), Qt::AscendingOrder);
+    QVERIFY(!f.form.ListView1()->selectionModel()->hasSelection());
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, Qt::NoModifier, number);
+    QCOMPARE(ShownRows(rows), QStringList({"П1234", "777777777", "513847000"}));
+    QCOMPARE(headings->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    ClickRadio(f.Control(C::RadioButton4));
+    ClickStart(f);
+    QCOMPARE(rows.columnCount(), 1);
+    QCOMPARE(headings->sectionSize(0), window::kResultColumnWidth);
+    QCOMPARE(headings->sortIndicatorSection(), -1);
+    QCOMPARE(ShownRows(rows), QStringList({"777777777"}));
+  }
+
   void widgetsShowTheLockDuringARun() {
     WindowFixture f;
     f.UseList(MirrorList(5, 5));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main_form.h"
+#include "main_layout.h"
 #include "window_view.h"
 
 namespace orbisk::window::testing {
@@ -30,6 +31,10 @@ class RecordingView : public WindowView {
   std::vector<std::string> calls;
   std::size_t row_count = 0;
   int bar_step = 0;
+  // The result list's headings, as the last ShowColumns gave them, and the order last shown.
+  std::vector<std::string> headings = {std::string(kResultColumn)};
+  std::optional<ColumnOrder> order;
+  int orders_shown = 0;
 
   std::vector<RowRange> selection;
   // The control with the keyboard focus, as the user or the rules left it.
@@ -84,6 +89,16 @@ class RecordingView : public WindowView {
   void ShowRowCount(std::size_t rows) override {
     row_count = rows;
     if (rows == 0) selection.clear();
+  }
+  void ShowColumns(std::span<const ResultColumn> columns) override {
+    headings.clear();
+    for (const ResultColumn& column : columns) headings.emplace_back(column.caption);
+    order.reset();
+  }
+  void ShowRowOrder(std::optional<ColumnOrder> shown_order) override {
+    order = shown_order;
+    ++orders_shown;
+    selection.clear();
   }
   bool HasSelectedRows() override { return !selection.empty(); }
   std::vector<RowRange> SelectedRows() override { return selection; }

@@ -130,34 +130,13 @@ TEST_P(LockDuringARun, LocksTheOptionsAndFreesThemAfter) {
   const bool search = mode == C::RadioButton1;
   UseList(MirrorList(5, 5));
   w.form.RadioChecked(mode);
-  const std::vector<Control> locked = {C::RadioButton1,
-                                       C::RadioButton2,
-                                       C::RadioButton3,
-                                       C::RadioButton4,
-                                       C::RadioButton5,
-                                       C::RadioButton6,
-                                       C::RadioButton7,
-                                       C::RadioButton8,
-                                       C::RadioButton9,
-                                       C::RadioButton10,
-                                       C::RadioButton11,
-                                       C::ComboBox1,
-                                       C::ComboBox2,
-                                       C::ComboBox3,
-                                       C::ComboBox4,
-                                       C::ComboBox5,
-                                       C::ComboBox6,
-                                       C::ComboBox7,
-                                       C::Button1,
-                                       C::Button3,
-                                       C::Edit2,
-                                       C::Edit3,
-                                       C::Edit4,
-                                       C::Label3,
-                                       C::Label4,
-                                       C::N1,
-                                       C::N2,
-                                       C::N12};
+  const std::vector<Control> locked = {
+      C::RadioButton1,  C::RadioButton2,  C::RadioButton3, C::RadioButton4, C::RadioButton5,
+      C::RadioButton6,  C::RadioButton7,  C::RadioButton8, C::RadioButton9, C::RadioButton12,
+      C::RadioButton10, C::RadioButton11, C::ComboBox1,    C::ComboBox2,    C::ComboBox3,
+      C::ComboBox4,     C::ComboBox5,     C::ComboBox6,    C::ComboBox7,    C::ComboBox8,
+      C::Button1,       C::Button3,       C::Edit2,        C::Edit3,        C::Edit4,
+      C::Label3,        C::Label4,        C::N1,           C::N2,           C::N12};
   const std::vector<Control> usable = {C::Button2, C::CheckBox1, C::ListView1, C::PopupMenu1};
   std::vector<bool> locked_during, usable_during;
   AtPause([&] { return RunVisible(); },
