@@ -177,6 +177,30 @@ TEST_P(KilledCommitTest, TheNextRunFindsOneWholeSet) {
   std::filesystem::remove_all(folder);
 }
 
+// A record the program was writing when it died names no file that moved yet: it is dropped, and
+// the previous set stays, however much of the record was written.
+TEST(KilledCommitRecordTest, ARecordCutShortIsDroppedAndThePreviousSetStays) {
+  const std::string record =
+      "orbisk commit record 1\n1\n8:good.txt\n15:good.txt.~1.tmp\n15:good.txt.~2.tmp\nend\n";
+  for (std::size_t cut = 0; cut < record.size(); cut += 7) {
+    SCOPED_TRACE(record.substr(0, cut));
+    testing::TempDir dir;
+    Prepare(dir.path());
+    testing::WriteBytes(dir / "Result" / "good.txt", "earlier\r\n");
+    testing::WriteBytes(dir / "Result" / "good.txt.~1.tmp", "new\r\n");
+    testing::WriteBytes(dir / "Result" / "good.txt.~2.tmp", "earlier\r\n");
+    testing::WriteBytes(dir / "Result" / ".orbisk-commit", record.substr(0, cut));
+    testing::RecordingSink sink;
+    ASSERT_EQ(RunIn(dir.path(), Generate, sink).end, RunEnd::Completed);
+    EXPECT_TRUE(sink.Of("notice").empty());
+    Files found = FilesIn(dir / "Result");
+    EXPECT_EQ(found["good.txt"], "earlier\r\n");
+    found.erase("good.txt");
+    found.erase("generated.txt");
+    for (const auto& [name, bytes] : found) ADD_FAILURE() << "left behind: " << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStep, KilledCommitTest, ::testing::ValuesIn(AllCases()),
                          [](const auto& row) {
                            return std::string(row.param.kind->name) + "_" +
