@@ -123,6 +123,9 @@ int ExitCode(int status) {
 class KilledCommitTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KilledCommitTest, TheNextRunFindsOneWholeSet) {
+  // The run ended is one of a program started afresh, as on Windows, rather than a fork of this
+  // one: the runs before left threads' traces that a fork would carry into a run of threads.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Case& c = GetParam();
   // The new set, from a run that ran through.
   const auto reference = CaseFolder(c, "reference");
