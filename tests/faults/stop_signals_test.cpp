@@ -116,6 +116,10 @@ TEST_F(StopSignalsTest, ASecondSignalDuringTheCommitWaitsForItsEnd) {
     testing::WriteBytes(Result() / "good.txt", "earlier good\r\n");
     testing::WriteBytes(Result() / "bad.txt", "earlier bad\r\n");
     // The program stops itself right before good.txt's rename, its record written.
+    // AddressSanitizer wants its library loaded first; the seams come first here, by design.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asan_options = asan ? asan : "";
+    setenv("ASAN_OPTIONS", (asan_options + ":verify_asan_link_order=0").c_str(), 1);
     setenv("LD_PRELOAD", ORBISK_SEAMS, 1);
     setenv("ORBISK_STOP_BEFORE_RENAME_ONTO", "good.txt", 1);
     setenv("ORBISK_FAIL_RENAME_ONTO", c.failing_rename, 1);
@@ -125,6 +129,11 @@ TEST_F(StopSignalsTest, ASecondSignalDuringTheCommitWaitsForItsEnd) {
     for (const char* name :
          {"LD_PRELOAD", "ORBISK_STOP_BEFORE_RENAME_ONTO", "ORBISK_FAIL_RENAME_ONTO"})
       unsetenv(name);
+    if (asan) {
+      setenv("ASAN_OPTIONS", asan_options.c_str(), 1);
+    } else {
+      unsetenv("ASAN_OPTIONS");
+    }
     ASSERT_TRUE(WaitUntil([&] { return StatusField(run.pid(), "State").starts_with("T"); }));
     ASSERT_TRUE(std::filesystem::exists(Result() / ".orbisk-commit"));
     run.Signal(SIGINT);
