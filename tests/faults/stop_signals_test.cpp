@@ -36,6 +36,16 @@ class StopSignalsTest : public ::testing::Test {
     return count;
   }
 
+  // Whether a temporary file holds some bytes: the run that made it writes there by now, long
+  // after it recorded the file's name.
+  bool TemporaryFileWritten() const {
+    for (const auto& entry : std::filesystem::directory_iterator(Result())) {
+      std::error_code ignored;
+      if (IsTemporaryName(entry.path()) && entry.file_size(ignored) > 0) return true;
+    }
+    return false;
+  }
+
   // A Generator-mode run over a range too wide to end by itself, once it writes generated.txt.
   std::unique_ptr<BackgroundRun> StartLongRun() {
     auto run = std::make_unique<BackgroundRun>(
@@ -43,14 +53,15 @@ class StopSignalsTest : public ::testing::Test {
         std::vector<std::string>{"--generate", "0", "999999999999999999", "--category", "mirrors",
                                  "--out", Result().string()},
         dir_ / "stderr.txt");
-    EXPECT_TRUE(WaitUntil([&] { return TemporaryFiles() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return TemporaryFileWritten(); }));
     return run;
   }
 
   void ExpectTheEarlierFileAlone() const {
     EXPECT_EQ(ReadBytes(Result() / "generated.txt"), "earlier\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Result()), {}), 1)
-        << "a temporary file is left";
+    for (const auto& entry : std::filesystem::directory_iterator(Result())) {
+      EXPECT_EQ(entry.path().filename(), "generated.txt") << "left behind";
+    }
   }
 
   // Result is moved down to a path of 1,100 bytes or more.
