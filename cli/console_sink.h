@@ -28,6 +28,8 @@ class ConsoleSink : public ProgressSink {
   void SetBarRange(std::int64_t minimum, std::int64_t maximum) override;
   void SetBarPosition(std::int64_t position) override;
   void SetStatusText(std::string_view text) override;
+  // Printed quiet or not, as errors are.
+  void ShowNotice(std::string_view text) override { PrintLine(text); }
   void ClearResultRows() override {}
   void AddResultRow(std::string_view row) override;
   void SetControlsEnabled(bool enabled) override;

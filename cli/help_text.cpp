@@ -6,6 +6,7 @@
 
 #include "category_table.h"
 #include "orbisk_version.h"
+#include "result_folder.h"
 #include "run_errors.h"
 
 namespace orbisk {
@@ -115,7 +116,10 @@ std::string HelpText(const std::filesystem::path& result_dir) {
          "Without --out the results go to the Result folder: Result beside the program when its\n"
          "user can write there (a copy in a folder of one's own), otherwise " +
          std::string(kPerUserFolder) +
-         ".\nResult folder of this copy: " + PrintableName(result_dir) +
+         ".\nWhere no such folder is known, a run without --out stops with \"Cannot create\n"
+         "folder\" (exit status 5).\nResult folder of this copy: " +
+         (result_dir.empty() ? "none, " + std::string(NoPerUserFolderReason())
+                             : PrintableName(result_dir)) +
          "\n"
          "\n"
          "Exit status:\n"

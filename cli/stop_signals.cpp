@@ -5,13 +5,7 @@
 #include <csignal>
 
 #include "console_sink.h"
-#include "temporary_names.h"
-
-#if defined(_WIN32)
-#include <cstdlib>  // _exit
-#else
-#include <unistd.h>  // _exit
-#endif
+#include "program_end.h"
 
 namespace orbisk {
 namespace {
@@ -33,8 +27,8 @@ void OnStopSignal(int signal) {
 #endif
   int none = 0;
   if (!first_signal.compare_exchange_strong(none, signal)) {
-    RemoveTemporaryFilesNow();
-    _exit(128 + signal);
+    EndProgramAtOnce(128 + signal);
+    return;
   }
   ConsoleSink::RequestStop();
 }

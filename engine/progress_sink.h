@@ -56,6 +56,10 @@ class ProgressSink {
   virtual void SetBarPosition(std::int64_t position) = 0;
   // The status line; it stays until the next one, after the run's end too.
   virtual void SetStatusText(std::string_view text) = 0;
+  // A line the user is to see whatever else is shown: that a set of result files a killed run left
+  // half in place was made whole (RecoverResultFolder). It comes before the run touches its result
+  // folder. By default it is the status line, until the run sets the next one.
+  virtual void ShowNotice(std::string_view text);
   // Empties the result list: the first call of every run.
   virtual void ClearResultRows() = 0;
   // Appends a row: a match's number part, or the empty row after a pair (its data() may be null).

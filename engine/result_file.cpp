@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "all_at_once.h"
+#include "commit_record.h"
+#include "commit_steps.h"
 #include "folder_lock.h"
+#include "program_end.h"
 #include "run_errors.h"
+#include "temporary_names.h"
 
 namespace orbisk {
 namespace {
@@ -31,24 +35,6 @@ std::error_code RefusalToReplace(const std::filesystem::path& path) {
   return {};
 }
 
-// One file of a set being put in place, with what it takes to put its previous file back.
-struct Placing {
-  std::filesystem::path target;
-  bool existed = false;
-  std::filesystem::path kept;  // a second name of the previous file (a hard link), while needed
-  bool moved = false;
-};
-
-void TakeBack(Placing& placing) {
-  if (!placing.moved) return;
-  std::error_code ignored;
-  if (!placing.kept.empty()) {
-    if (!MoveReplacing(placing.kept, placing.target)) placing.kept.clear();
-  } else if (!placing.existed) {
-    std::filesystem::remove(placing.target, ignored);
-  }
-}
-
 }  // namespace
 
 ResultFile::ResultFile(std::filesystem::path path)
@@ -56,7 +42,7 @@ ResultFile::ResultFile(std::filesystem::path path)
   if (const auto refusal = RefusalToReplace(path_)) Fail("Cannot create file", refusal);
   const auto folder = FolderOf(path_);
   FolderLock lock(folder);
-  RemoveLeftovers(folder);
+  RecoverFolder(folder, lock);
   MakeTemporary();
 }
 
@@ -131,47 +117,90 @@ void ResultFile::Fail(std::string_view what_failed, std::error_code reason) cons
 
 ReplacedFiles PutInPlace(std::span<ResultFile* const> files) {
   if (files.empty()) return {};
-  FolderLock lock(FolderOf(files.front()->path_));
+  const auto folder = FolderOf(files.front()->path_);
+  FolderLock lock(folder);
+  // A run killed since this one cleared the folder may have left a set half in place.
+  RecoverFolder(folder, lock);
   // A file made read-only, or a folder put in a file's place, while the run went on: every such
-  // refusal is known before anything moves, even where nothing could be taken back.
+  // refusal is known before anything moves.
   for (ResultFile* file : files) {
     if (const auto refusal = RefusalToReplace(file->path_))
       file->Fail("Cannot create file", refusal);
   }
-  std::vector<Placing> placed;
-  placed.reserve(files.size());
-  try {
-    for (ResultFile* file : files) {
-      Placing& placing = placed.emplace_back();
-      placing.target = file->path_;
+  ProgramEndHeld held;
+  std::vector<CommitEntry> entries;
+  entries.reserve(files.size());
+  // Whether the previous file gets its second name by a rename, for want of a hard link.
+  std::vector<bool> set_aside(files.size(), false);
+  ReplacedFiles kept;
+  const auto drop_links = [&] {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
       std::error_code ignored;
-      placing.existed =
-          std::filesystem::exists(std::filesystem::symlink_status(placing.target, ignored));
+      if (!set_aside[k] && !entries[k].kept.empty())
+        std::filesystem::remove(entries[k].kept, ignored);
+    }
+  };
+  try {
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      ResultFile& file = *files[k];
+      CommitEntry& entry = entries.emplace_back();
+      entry.target = file.path_;
+      entry.fresh = file.temporary_->Path();
+      std::error_code ignored;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(entry.target, ignored)))
+        continue;
+      if (const auto ec = file.temporary_->AdoptPermissionsOf(entry.target))
+        file.Fail("Cannot create file", ec);
       // Kept for the last file too: freeing a large file's data takes as long as writing it, and
       // that waits until the set is in place.
-      if (placing.existed) placing.kept = KeepUnderSecondName(placing.target);
-      if (const auto ec = file->temporary_->MoveOver(placing.target))
-        file->Fail("Cannot create file", ec);
-      placing.moved = true;
+      AnnounceCommitStep(CommitStep::Link);
+      entry.kept = KeepUnderSecondName(entry.target);
+      if (entry.kept.empty()) {
+        entry.kept = TemporaryNameFor(entry.target);
+        set_aside[k] = true;
+      }
+      kept.slots_.push_back(RecordTemporaryName(entry.kept));
+    }
+    WriteCommitRecord(folder, entries, lock);
+  } catch (...) {
+    drop_links();
+    throw;
+  }
+  try {
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      ResultFile& file = *files[k];
+      const CommitEntry& entry = entries[k];
+      if (set_aside[k]) {
+        AnnounceCommitStep(CommitStep::Rename);
+        if (const auto ec = MoveReplacing(entry.target, entry.kept))
+          file.Fail("Cannot create file", ec);
+      }
+      AnnounceCommitStep(CommitStep::Rename);
+      if (const auto ec = file.temporary_->MoveOver(entry.target))
+        file.Fail("Cannot create file", ec);
     }
   } catch (...) {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) TakeBack(*it);
-    for (const Placing& placing : placed) {
-      std::error_code ignored;
-      if (!placing.kept.empty()) std::filesystem::remove(placing.kept, ignored);
+    // The failure told is the file's own; one of putting back leaves the record to the next run.
+    try {
+      UndoCommit(folder, entries, lock);
+    } catch (const FileError&) {
     }
     throw;
   }
+  AnnounceCommitStep(CommitStep::Sync);
   lock.SyncEntries();
-  ReplacedFiles replaced;
-  for (const Placing& placing : placed) {
-    if (!placing.kept.empty()) replaced.files_.push_back(placing.kept);
+  RemoveCommitRecord(folder);
+  held.Completed();
+  for (const CommitEntry& entry : entries) {
+    if (!entry.kept.empty()) kept.files_.push_back(entry.kept);
   }
-  return replaced;
+  return kept;
 }
 
-ReplacedFiles::ReplacedFiles(ReplacedFiles&& other) noexcept : files_(std::move(other.files_)) {
+ReplacedFiles::ReplacedFiles(ReplacedFiles&& other) noexcept
+    : files_(std::move(other.files_)), slots_(std::move(other.slots_)) {
   other.files_.clear();
+  other.slots_.clear();
 }
 
 ReplacedFiles::~ReplacedFiles() {
@@ -180,6 +209,7 @@ ReplacedFiles::~ReplacedFiles() {
 
 void ReplacedFiles::Remove() noexcept {
   const auto remove = [this](std::size_t k) {
+    AnnounceCommitStep(CommitStep::Remove);
     std::error_code ignored;
     std::filesystem::remove(files_[k], ignored);
   };
@@ -190,6 +220,8 @@ void ReplacedFiles::Remove() noexcept {
     for (std::size_t k = 0; k < files_.size(); ++k) remove(k);
   }
   files_.clear();
+  for (const int slot : slots_) ForgetTemporaryName(slot);
+  slots_.clear();
 }
 
 }  // namespace orbisk

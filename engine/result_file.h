@@ -23,12 +23,12 @@ class ReplacedFiles;
 // file. A read-only file or a folder at `path` is refused, at once and again when the file is put
 // in place. Every failure throws FileError naming `path` and the system's reason.
 //
-// Making one first clears the leftovers of killed runs from the folder (RemoveLeftovers).
+// Making one first makes the folder whole again after killed runs (RecoverFolder).
 class ResultFile {
  public:
   explicit ResultFile(std::filesystem::path path);
-  // One of a set made together: the caller holds `lock` on the file's folder and has cleared the
-  // leftovers there once for the whole set.
+  // One of a set made together: the caller holds `lock` on the file's folder and has made the
+  // folder whole there (RecoverFolder) once for the whole set.
   ResultFile(std::filesystem::path path, const FolderLock& lock);
   ResultFile(const ResultFile&) = delete;
   ResultFile& operator=(const ResultFile&) = delete;
@@ -94,12 +94,16 @@ class ReplacedFiles {
   friend ReplacedFiles PutInPlace(std::span<ResultFile* const> files);
 
   std::vector<std::filesystem::path> files_;
+  std::vector<int> slots_;  // their names' slots for RemoveTemporaryFilesNow
 };
 
 // Puts completed files of one folder in place, one right after the other, under the folder's
 // FolderLock: no other run puts its files there in between, so a set of files is always one run's.
 // Either every file replaced its previous one, or FileError is thrown and every previous file is
-// as it was: the failure of a later file takes back the earlier ones.
+// as it was: the failure of a later file takes back the earlier ones. A commit record
+// (commit_record.h) makes the same hold when the program ends in the middle: the next run that
+// writes into the folder finishes the set. Needs no hard links. A second signal (EndProgramAtOnce)
+// waits for the set's end.
 ReplacedFiles PutInPlace(std::span<ResultFile* const> files);
 inline ReplacedFiles PutInPlace(std::initializer_list<ResultFile*> files) {
   return PutInPlace(std::span(files.begin(), files.size()));

@@ -18,8 +18,9 @@ std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file)
             : !std::filesystem::exists(status) && CanCreateFilesIn(program_dir))
       return beside;
   }
-  const std::filesystem::path own = PerUserResultDir();
-  return own.empty() ? beside : own;
+  // Empty when there is no such folder, never the program's own: for a program under /usr, run
+  // by root without HOME (a service, `env -i`), that would be among the system's programs.
+  return PerUserResultDir();
 }
 
 std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file) {
@@ -30,6 +31,14 @@ std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file
 }
 
 void MakeResultFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+#if defined(_WIN32)
+    const std::filesystem::path own = L"%LOCALAPPDATA%\\Orbisk\\Result";
+#else
+    const std::filesystem::path own = "~/.local/share/orbisk/Result";
+#endif
+    throw FileError("Cannot create folder", own, NoPerUserFolderReason());
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   // create_directories says nothing when `folder` is a file; the files made in it would then

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace orbisk {
 
@@ -14,8 +15,9 @@ std::filesystem::path PerUserResultDir();
 
 // Result beside `program_file` when it is a folder there, or can be made one, in which this user
 // can create files, and the program does not lie among the system's programs (/usr, /bin, /sbin,
-// where even root should leave no results); otherwise PerUserResultDir(). With no per-user
-// folder, Result beside the program all the same. Makes nothing.
+// where even root should leave no results); otherwise PerUserResultDir(). Empty when that is
+// empty too: no folder the results may go to is known, and MakeResultFolder says why. Makes
+// nothing.
 std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file);
 
 // ChooseResultDir's folder, made as far as it can be (a run that writes there reports what stops
@@ -23,8 +25,13 @@ std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file)
 std::filesystem::path DefaultResultDir(const std::filesystem::path& program_file);
 
 // Makes `folder` and any missing parent; throws FileError "Cannot create folder" with the
-// system's reason when that fails.
+// system's reason when that fails, or for an empty `folder` (ChooseResultDir knew none) with the
+// per-user folder as typed and NoPerUserFolderReason().
 void MakeResultFolder(const std::filesystem::path& folder);
+
+// Why PerUserResultDir() is empty: "HOME is not set to an absolute folder" (LOCALAPPDATA on
+// Windows).
+std::string_view NoPerUserFolderReason();
 
 // Whether this user can create files in the existing folder `folder`.
 bool CanCreateFilesIn(const std::filesystem::path& folder);

@@ -27,6 +27,10 @@ std::filesystem::path PerUserResultDir() {
   return data_home / "orbisk" / "Result";
 }
 
+std::string_view NoPerUserFolderReason() {
+  return "HOME is not set to an absolute folder";
+}
+
 bool CanCreateFilesIn(const std::filesystem::path& folder) {
   return access(folder.c_str(), W_OK | X_OK) == 0;
 }

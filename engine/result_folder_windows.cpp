@@ -16,6 +16,10 @@ std::filesystem::path PerUserResultDir() {
   return base / L"Orbisk" / L"Result";
 }
 
+std::string_view NoPerUserFolderReason() {
+  return "LOCALAPPDATA is not set to an absolute folder";
+}
+
 bool CanCreateFilesIn(const std::filesystem::path& folder) {
   // The folder's read-only attribute says nothing of its access rights: only trying tells, with a
   // file that is gone once closed.

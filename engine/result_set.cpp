@@ -2,6 +2,7 @@
 #include "result_set.h"
 
 #include "all_at_once.h"
+#include "commit_record.h"
 #include "folder_lock.h"
 #include "pausing_work.h"
 #include "temporary_file.h"
@@ -15,8 +16,8 @@ ResultSet::ResultSet(const std::vector<std::filesystem::path>& paths) {
   // threads, the files would wait in turn for the folder's lock and clear it again and again.
   const auto parent = paths.front().parent_path();
   const auto folder = parent.empty() ? std::filesystem::path(".") : parent;
-  const FolderLock lock(folder);
-  RemoveLeftovers(folder);
+  FolderLock lock(folder);
+  RecoverFolder(folder, lock);
   for (std::size_t k = 0; k < paths.size(); ++k) {
     try {
       files_[k].file = std::make_unique<ResultFile>(paths[k], lock);

@@ -28,6 +28,12 @@ class FileError : public std::runtime_error {
       : std::runtime_error(std::string(what_failed) + " \"" + PrintableName(file) +
                            "\": " + reason.message()),
         file_(file) {}
+  // The reason told in words where the system gives none.
+  FileError(std::string_view what_failed, const std::filesystem::path& file,
+            std::string_view reason)
+      : std::runtime_error(std::string(what_failed) + " \"" + PrintableName(file) +
+                           "\": " + std::string(reason)),
+        file_(file) {}
 
   const std::filesystem::path& File() const { return file_; }
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "chosen_test.h"
+#include "commit_record.h"
 #include "digit_value.h"
 #include "every_variant_scan.h"
 #include "generator.h"
@@ -80,7 +81,10 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
   // before the list has been loaded for nothing.
   const bool writes_files = settings.AllVariants ||
                             (settings.category != Category::Pairs && !IsEmptyCombination(settings));
-  if (writes_files) MakeResultFolder(state.ResultDir);
+  if (writes_files) {
+    MakeResultFolder(state.ResultDir);
+    RecoverResultFolder(state.ResultDir, sink);
+  }
   if (settings.AllVariants || !writes_files || settings.category == Category::Rating)
     return LoadAndApplyCategory(state, settings, sink, outcome);
   return WithChosenTest(
@@ -105,6 +109,7 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
     return RunEnd::EmptyCombination;
   }
   MakeResultFolder(state.ResultDir);
+  RecoverResultFolder(state.ResultDir, sink);
   const auto& numbers = std::get<NumberRange>(range);
   const bool generated = WithChosenTest(
       settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },

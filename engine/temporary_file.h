@@ -31,9 +31,14 @@ class TemporaryFile {
   // Brings what was written to the disk, so that a crash after the move cannot leave the file at
   // its place empty or cut short.
   std::error_code Sync();
-  // Puts the file in place of `target` in one step. A file it replaces lends it its permission
-  // bits (a new file keeps the usual ones). Call under the folder's FolderLock.
+  // Gives the file the permission bits of the file at `target`, which it is to replace (a file
+  // that replaces none keeps the usual ones): done before the set is committed, so that a set
+  // finished by the next run has them too.
+  std::error_code AdoptPermissionsOf(const std::filesystem::path& target);
+  // Puts the file in place of `target` in one step. Call under the folder's FolderLock.
   std::error_code MoveOver(const std::filesystem::path& target);
+  // The file's temporary name.
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;

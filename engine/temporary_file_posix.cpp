@@ -114,11 +114,15 @@ std::error_code TemporaryFile::Sync() {
   return {};
 }
 
-std::error_code TemporaryFile::MoveOver(const std::filesystem::path& target) {
+std::error_code TemporaryFile::AdoptPermissionsOf(const std::filesystem::path& target) {
   struct stat previous {};
   if (stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode) &&
       fchmod(Descriptor(handle_), previous.st_mode & 0777) != 0)
     return LastError();
+  return {};
+}
+
+std::error_code TemporaryFile::MoveOver(const std::filesystem::path& target) {
   if (rename(path_.c_str(), target.c_str()) != 0) return LastError();
   moved_ = true;
   ForgetTemporaryName(slot_);

@@ -61,6 +61,10 @@ std::error_code TemporaryFile::Sync() {
 
 // The permissions of a Windows file are its folder's, inherited; the read-only attribute is
 // refused before any move.
+std::error_code TemporaryFile::AdoptPermissionsOf(const std::filesystem::path&) {
+  return {};
+}
+
 std::error_code TemporaryFile::MoveOver(const std::filesystem::path& target) {
   CloseHandle(Handle(handle_));
   handle_ = kClosed;

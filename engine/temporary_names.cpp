@@ -1,8 +1,9 @@
 // A fixed table of temporary file names that a signal handler reads without locks.
 #include "temporary_names.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <new>
 
 #if defined(_WIN32)
 #include <cstdio>  // _wremove
@@ -15,23 +16,18 @@ namespace {
 
 using Char = std::filesystem::path::value_type;
 
-// A run of every variant holds one temporary file per variant, 24 at most, all at once.
-constexpr int kSlots = 32;
-constexpr std::size_t kLongestName = 1024;
+// A run of every variant holds one temporary file per variant, 24 at most, and while it puts them
+// in place as many second names of the files they replace.
+constexpr int kSlots = 64;
 
-// `version` is odd while the slot changes. A reader copies the name and keeps the copy only when
-// `version` was even and did not move meanwhile, so a slot taken again under its feet is skipped:
-// a character it reads was stored (release) after the version moved, which its next look at the
-// version (after its acquire loads) then sees. Every field is a lock-free atomic: a signal
-// handler may touch nothing else.
+// A name is a copy of its own that nobody changes once stored. Whoever takes it out of the slot
+// (exchange) owns it: ForgetTemporaryName frees it, RemoveTemporaryFilesNow keeps it to the
+// program's end, so that neither reads a name the other has freed.
 struct Slot {
   std::atomic<bool> taken{false};
-  std::atomic<std::uint32_t> version{0};
-  std::atomic<bool> recorded{false};
-  std::atomic<Char> name[kLongestName];
+  std::atomic<Char*> name{nullptr};
 };
-static_assert(std::atomic<std::uint32_t>::is_always_lock_free &&
-              std::atomic<bool>::is_always_lock_free && std::atomic<Char>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<Char*>::is_always_lock_free);
 
 Slot slots[kSlots];
 
@@ -39,41 +35,30 @@ Slot slots[kSlots];
 
 int RecordTemporaryName(const std::filesystem::path& file) {
   const auto& name = file.native();
-  if (name.size() >= kLongestName) return kNoSlot;
+  Char* const copy = new (std::nothrow) Char[name.size() + 1];
+  if (copy == nullptr) return kNoSlot;
+  std::copy(name.begin(), name.end(), copy);
+  copy[name.size()] = Char{};
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots[i];
     if (slot.taken.exchange(true)) continue;
-    slot.version.fetch_add(1);
-    for (std::size_t k = 0; k < name.size(); ++k)
-      slot.name[k].store(name[k], std::memory_order_release);
-    slot.name[name.size()].store(Char{}, std::memory_order_release);
-    slot.recorded.store(true);
-    slot.version.fetch_add(1);
+    slot.name.store(copy);
     return i;
   }
+  delete[] copy;
   return kNoSlot;
 }
 
 void ForgetTemporaryName(int slot) {
   if (slot == kNoSlot) return;
-  Slot& s = slots[slot];
-  s.version.fetch_add(1);
-  s.recorded.store(false);
-  s.version.fetch_add(1);
-  s.taken.store(false);
+  delete[] slots[slot].name.exchange(nullptr);
+  slots[slot].taken.store(false);
 }
 
 void RemoveTemporaryFilesNow() noexcept {
   for (Slot& slot : slots) {
-    const std::uint32_t before = slot.version.load();
-    if (before % 2 != 0 || !slot.recorded.load()) continue;
-    Char name[kLongestName];
-    name[kLongestName - 1] = Char{};
-    for (std::size_t k = 0; k < kLongestName; ++k) {
-      name[k] = slot.name[k].load(std::memory_order_acquire);
-      if (name[k] == Char{}) break;
-    }
-    if (slot.version.load() != before) continue;
+    const Char* const name = slot.name.exchange(nullptr);
+    if (name == nullptr) continue;
 #if defined(_WIN32)
     _wremove(name);
 #else

@@ -7,16 +7,16 @@ namespace orbisk {
 
 inline constexpr int kNoSlot = -1;
 
-// Records `file` for RemoveTemporaryFilesNow and gives its slot, or kNoSlot when every slot is
-// taken or the name is too long to keep (that file is then left to the next run's clearing).
+// Records `file`, a name of any length, for RemoveTemporaryFilesNow and gives its slot, or kNoSlot
+// when every slot is taken or no memory is left for the name (that file is then left to the next
+// run's clearing).
 int RecordTemporaryName(const std::filesystem::path& file);
 
 // The file of `slot` is gone or in its place: it is no longer removed. kNoSlot is ignored.
 void ForgetTemporaryName(int slot);
 
-// Removes every recorded file. Safe in a signal handler: it takes no lock, allocates nothing and
-// calls nothing but unlink, so a program can end at once from there without leaving its
-// temporary files behind.
+// Removes every recorded file, once: the program is to end right after. Safe in a signal handler:
+// it takes no lock, allocates and frees nothing and calls nothing but unlink.
 void RemoveTemporaryFilesNow() noexcept;
 
 }  // namespace orbisk

@@ -117,7 +117,10 @@ const Case kCases[] = {
     {"installed in /usr/bin", "/usr/bin", "@/data", "@/home", false, "@/data/orbisk/Result"},
     {"installed in /usr/local/bin", "/usr/local/bin", std::nullopt, "@/home", false,
      "@/home/.local/share/orbisk/Result"},
-    {"no home at all", "", std::nullopt, std::nullopt, true, "@/program/Result"},
+    // No folder is known: the run says so, the program's own folder is never taken instead.
+    {"no home at all", "", std::nullopt, std::nullopt, true, ""},
+    {"installed in /usr/bin, no home", "/usr/bin", std::nullopt, std::nullopt, false, ""},
+    {"installed in /usr/bin, relative HOME", "/usr/bin", "data", "home", false, ""},
 };
 
 std::string Expand(const std::string& text, const TempDir& dir) {
@@ -142,7 +145,7 @@ TEST(ResultFolder, BesideTheProgramOrTheUsersOwn) {
     // The choice is made, unless it is the blocked folder beside the program; nothing is made
     // among the system's programs.
     EXPECT_EQ(std::filesystem::is_directory(chosen),
-              chosen != dir / "program" / "Result" || !c.result_is_a_file);
+              !chosen.empty() && (chosen != dir / "program" / "Result" || !c.result_is_a_file));
     if (*c.program_dir) {
       EXPECT_FALSE(std::filesystem::exists(program_dir / "Result"));
     }
@@ -159,6 +162,17 @@ TEST(ResultFolder, AHomeThatCannotTakeTheFolderLeavesItToTheRunToReport) {
   const auto chosen = DefaultResultDir("/usr/bin/orbisk-cli");
   EXPECT_EQ(chosen, dir / "home" / ".local" / "share" / "orbisk" / "Result");
   EXPECT_THROW(MakeResultFolder(chosen), FileError);
+}
+
+TEST(ResultFolder, NoFolderKnownIsTold) {
+  try {
+    MakeResultFolder({});
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Cannot create folder \"~/.local/share/orbisk/Result\": HOME is not set to an "
+                 "absolute folder");
+  }
 }
 
 #endif

@@ -36,6 +36,7 @@ struct Expected {
   std::string good = kEarlierGood;  // good.txt afterwards
   std::string bad = kEarlierBad;    // nothing to read when a folder stands in its place
   std::optional<std::filesystem::perms> good_perms = std::nullopt;  // good.txt's afterwards
+  std::string notice = "";  // the line that says a set left half in place was made whole
 };
 
 // One row: how to set the fault up in a fresh folder, and what it must give.
@@ -53,18 +54,29 @@ struct Fault {
   // How many threads may start (AllowThreadStarts); -1: all. The command-line run gets it through
   // the seams' library.
   long thread_starts = -1;
+  // The file system has no hard links; the first rename onto a file of this name fails (EIO).
+  // The command-line run gets them through the seams' library.
+  bool no_hard_links = false;
+  std::string failing_rename = "";
 };
+
+// The seams' library loaded into orbisk-cli, with `variables` set.
+std::string WithSeams(const std::string& variables) {
+  // AddressSanitizer wants its library loaded first; the seams come first here, by design.
+  return "export LD_PRELOAD=" + testing::QuoteArgument(ORBISK_SEAMS) + " " + variables +
+         " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+}
 
 // The command-line run's set-up for the fault: a limit, or the seams in LD_PRELOAD.
 std::string ShellSetUp(const Fault& fault) {
   // POSIX sh counts file sizes in blocks of 512 bytes, memory in kilobytes.
   if (fault.limit == RLIMIT_FSIZE) return "ulimit -f " + std::to_string(fault.limit_bytes / 512);
   if (fault.limit == RLIMIT_AS) return "ulimit -v " + std::to_string(fault.limit_bytes / 1024);
-  if (fault.thread_starts >= 0) {
-    // AddressSanitizer wants its library loaded first; the seams come first here, by design.
-    return "export LD_PRELOAD=" + testing::QuoteArgument(ORBISK_SEAMS) +
-           " ORBISK_THREAD_STARTS=" + std::to_string(fault.thread_starts) +
-           " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+  if (fault.thread_starts >= 0)
+    return WithSeams("ORBISK_THREAD_STARTS=" + std::to_string(fault.thread_starts));
+  if (fault.no_hard_links) {
+    return WithSeams("ORBISK_FAIL_LINKS=1 ORBISK_FAIL_RENAME_ONTO=" +
+                     testing::QuoteArgument(fault.failing_rename));
   }
   return "";
 }
@@ -90,12 +102,19 @@ rlim_t MappedBytes() {
 // Runs the engine under the fault's process limit, as the command line runs under ulimit.
 RunOutcome RunLimited(const Fault& fault, RunState& state, const RunSettings& settings,
                       RecordingSink& sink) {
-  if (fault.thread_starts >= 0) {
-    // Every thread may start again however the run ends, an exception escaping it included.
+  if (fault.thread_starts >= 0 || fault.no_hard_links) {
+    // Every thread may start again, and links work, however the run ends, an exception escaping
+    // it included.
     struct AllowAllOnExit {
-      ~AllowAllOnExit() { testing::AllowThreadStarts(-1); }
+      ~AllowAllOnExit() {
+        testing::AllowThreadStarts(-1);
+        testing::FailLinks(false);
+        testing::FailRenameOnto("");
+      }
     } allow_all_on_exit;
     testing::AllowThreadStarts(fault.thread_starts);
+    testing::FailLinks(fault.no_hard_links);
+    testing::FailRenameOnto(fault.failing_rename);
     return RunSearch(state, settings, sink);
   }
   if (fault.limit < 0) return RunSearch(state, settings, sink);
@@ -171,6 +190,8 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     EXPECT_NE(shown.find(expected.message), std::string::npos) << shown;
     EXPECT_FALSE(state.Running);
     EXPECT_EQ(sink.calls.back(), "enabled:1");
+    EXPECT_EQ(sink.Of("notice"),
+              expected.notice.empty() ? std::vector<std::string>() : std::vector{expected.notice});
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "engine");
     if (fault.cleanup) fault.cleanup(dir);
   }
@@ -199,6 +220,9 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     } else {
       EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
     }
+    EXPECT_EQ(run.err.find(expected.notice.empty() ? "Прерванная запись" : expected.notice + "\n"),
+              expected.notice.empty() ? std::string::npos : 0)
+        << run.err;
     if (std::filesystem::is_directory(ResultDir(dir))) ExpectResults(dir, expected, "cli");
     if (fault.cleanup) fault.cleanup(dir);
   }
@@ -437,6 +461,47 @@ const Fault kFaults[] = {
            return dir.Write("list.txt", list);
          },
      .variant = 1},
+    {.name = "the previous run killed between the renames of its pair",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           // It left good.txt new and bad.txt as it was; this run then fails before it writes (a
+           // non-digit for "Best only"), and the folder must hold the previous run's pair whole.
+           const auto previous = dir.Write("previous.txt", "12321;new\n12345;new\n");
+           const auto killed = testing::RunProgram(
+               ORBISK_CLI,
+               {"--category", "mirrors", "--out", ResultDir(dir).string(), previous.string()},
+               dir / "stderr.txt", WithSeams("ORBISK_KILL_BEFORE_RENAME_ONTO=bad.txt"));
+           EXPECT_EQ(killed.status, -1);
+           e = {RunEnd::Failed, 4, "'а' is not a valid integer value", "12321;new\r\n",
+                "12345;new\r\n"};
+           e.notice = "Прерванная запись результатов завершена: good.txt, bad.txt";
+           return dir.Write("list.txt",
+                            "1\xE0"
+                            "2\xE0"
+                            "1;x\n");
+         },
+     .variant = 1},
+    {.name = "no hard links",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           using std::filesystem::perms;
+           std::filesystem::permissions(ResultDir(dir) / "good.txt",
+                                        perms::owner_read | perms::owner_write);
+           e = {RunEnd::Completed, 0,           "Найдено 1 номеров",
+                "12321\r\n",       "12345\r\n", perms::owner_read | perms::owner_write};
+           return dir.Write("list.txt", "12321\n12345\n");
+         },
+     .no_hard_links = true},
+    {.name = "no hard links, and bad.txt cannot be replaced",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           e = {RunEnd::Failed, 5,
+                "Cannot create file \"" + (ResultDir(dir) / "bad.txt").string() +
+                    "\": Input/output error"};
+           return dir.Write("list.txt", "12321\n12345\n");
+         },
+     .no_hard_links = true,
+     .failing_rename = "bad.txt"},
     {.name = "not enough memory",
      .prepare =
          [](const TempDir& dir, Expected& e) {

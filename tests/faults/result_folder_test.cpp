@@ -11,6 +11,7 @@
 #include "background_run.h"
 #include "file_bytes.h"
 #include "folder_lock.h"
+#include "process_runner.h"
 #include "recording_sink.h"
 #include "result_file.h"
 #include "run_errors.h"
@@ -97,6 +98,57 @@ TEST_F(ResultFolderTest, ARunWaitsWhileAnotherHoldsTheFolder) {
   }
 }
 
+// A program under /usr run without HOME (a service, `env -i`, cron) knows no folder of its user's:
+// it says so instead of writing among the system's programs, where root could.
+TEST(NoHomeTest, AnInstalledProgramWithoutHomeRefusesToWrite) {
+  const std::string message =
+      "Cannot create folder \"~/.local/share/orbisk/Result\": HOME is not set to an absolute "
+      "folder";
+  TempDir dir;
+  const auto list = dir.Write("list.txt", "12321\n12345\n");
+  {
+    SCOPED_TRACE("engine");
+    RunState state;
+    {
+      std::vector<std::pair<const char*, std::string>> kept;
+      for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+        unsetenv(name);
+      }
+      InitRunState(state, "/usr/bin/orbisk");
+      for (const auto& [name, value] : kept) setenv(name, value.c_str(), 1);
+    }
+    EXPECT_EQ(state.ResultDir, std::filesystem::path());
+    RunSettings settings;
+    settings.category = Category::Mirrors;
+    settings.ListFileName = list;
+    testing::RecordingSink sink;
+    const RunOutcome outcome = RunSearch(state, settings, sink);
+    EXPECT_EQ(outcome.end, RunEnd::Failed);
+    EXPECT_EQ(outcome.message, message);
+  }
+  {
+    SCOPED_TRACE("orbisk-cli");
+    // The program copied under /usr, in a mount namespace of its own where /usr/local is a
+    // fresh tmpfs: nothing outside sees it.
+    const std::string script =
+        "mount -t tmpfs tmpfs /usr/local 2>/dev/null || exit 99\n"
+        "cp \"$1\" /usr/local/orbisk-cli\n"
+        "env -i /usr/local/orbisk-cli --help | grep '^Result folder of this copy: ' >&2\n"
+        "env -i /usr/local/orbisk-cli --category mirrors \"$2\"\n"
+        "status=$?\n"
+        "[ -e /usr/local/Result ] && echo 'made /usr/local/Result' >&2\n"
+        "exit $status\n";
+    const auto run = testing::RunProgram(
+        "/usr/bin/unshare", {"-m", "sh", "-c", script, "sh", ORBISK_CLI, list.string()},
+        dir / "stderr.txt");
+    if (run.status == 99) GTEST_SKIP() << "no mount namespace here: " << run.err;
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.err, "Result folder of this copy: none, HOME is not set to an absolute folder\n" +
+                           message + "\n");
+  }
+}
+
 // `text` with each occurrence of `from` replaced by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -129,11 +181,13 @@ TEST_F(ResultFolderTest, ResultsReachTheDiskBeforeTheyArePutInPlaceAndTheFolderA
   InitRunState(state, dir_ / "orbisk");
   testing::RecordingSink sink;
   Lines calls = SyncCalls([&] { RunSearch(state, settings_, sink); }, dir_.path());
-  ASSERT_EQ(calls.size(), 5u) << ::testing::PrintToString(calls);
-  // The two files are brought to the disk side by side, in either order.
+  ASSERT_EQ(calls.size(), 7u) << ::testing::PrintToString(calls);
+  // The two files are brought to the disk side by side, in either order; then the record of the
+  // set and its name, before anything moves.
   std::sort(calls.begin(), calls.begin() + 2);
   EXPECT_EQ(calls,
             (Lines{"fdatasync DIR/Result/bad.txt.~N.tmp", "fdatasync DIR/Result/good.txt.~N.tmp",
+                   "fdatasync DIR/Result/.orbisk-commit", "fsync DIR/Result",
                    "rename DIR/Result/good.txt.~N.tmp DIR/Result/good.txt",
                    "rename DIR/Result/bad.txt.~N.tmp DIR/Result/bad.txt", "fsync DIR/Result"}));
 
@@ -144,6 +198,7 @@ TEST_F(ResultFolderTest, ResultsReachTheDiskBeforeTheyArePutInPlaceAndTheFolderA
   generate.RangeEnd = "200";
   calls = SyncCalls([&] { RunSearch(state, generate, sink); }, dir_.path());
   EXPECT_EQ(calls, (Lines{"fdatasync DIR/Result/generated.txt.~N.tmp",
+                          "fdatasync DIR/Result/.orbisk-commit", "fsync DIR/Result",
                           "rename DIR/Result/generated.txt.~N.tmp DIR/Result/generated.txt",
                           "fsync DIR/Result"}));
 }
@@ -168,10 +223,12 @@ TEST_F(LargeResultTest, IsSyncedInPassingAndWholeBeforeItIsPutInPlace) {
         file.Commit();
       },
       dir_.path());
-  ASSERT_GE(calls.size(), 3u);
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[calls.size() - 4], "fdatasync DIR/.orbisk-commit");
+  EXPECT_EQ(calls[calls.size() - 3], "fsync DIR");
   EXPECT_EQ(calls[calls.size() - 2], "rename DIR/bad.txt.~N.tmp DIR/bad.txt");
   EXPECT_EQ(calls.back(), "fsync DIR");
-  calls.resize(calls.size() - 2);
+  calls.resize(calls.size() - 4);
   EXPECT_GE(calls.size(), 2u) << "no sync in passing";
   EXPECT_EQ(calls, Lines(calls.size(), "fdatasync DIR/bad.txt.~N.tmp"));
   EXPECT_EQ(std::filesystem::file_size(dir_ / "bad.txt"), std::uintmax_t{kLines} * 24);

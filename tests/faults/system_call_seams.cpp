@@ -1,10 +1,12 @@
-// Stand-ins for pthread_create, fsync, fdatasync and rename that fail, record or wait on request.
+// Stand-ins for pthread_create, fsync, fdatasync, rename, link, unlink and remove that fail,
+// record, wait or end the program on request.
 // Linked into a test program, or loaded into any other with LD_PRELOAD, they come before the C
 // library's calls and pass everything else on to them.
 #include "system_call_seams.h"
 
 #include <dlfcn.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 
 namespace orbisk::testing {
 namespace {
@@ -36,6 +39,54 @@ int waiting = 0;
 
 std::atomic<int> syncs_to_fail{0};
 std::atomic<int> sync_failure{0};
+
+std::atomic<bool> links_fail{false};
+std::mutex rename_mutex;
+std::string& RenameToFail() {
+  static std::string name;
+  return name;
+}
+
+// Read once from the environment of a program run with the seams.
+std::once_flag steps_read;
+long kill_at_step = 0;
+std::string kill_before_rename_onto;
+std::string stop_before_rename_onto;
+std::atomic<long> steps{0};
+
+void ReadStepEnvironment() {
+  std::call_once(steps_read, [] {
+    if (const char* step = std::getenv("ORBISK_KILL_AT_STEP")) kill_at_step = std::atol(step);
+    if (const char* name = std::getenv("ORBISK_KILL_BEFORE_RENAME_ONTO"))
+      kill_before_rename_onto = name;
+    if (const char* name = std::getenv("ORBISK_STOP_BEFORE_RENAME_ONTO"))
+      stop_before_rename_onto = name;
+    if (const char* fail = std::getenv("ORBISK_FAIL_LINKS"))
+      links_fail = std::string_view(fail) == "1";
+    if (const char* name = std::getenv("ORBISK_FAIL_RENAME_ONTO")) RenameToFail() = name;
+  });
+}
+
+// One more step; the program dies here when it is the chosen one.
+void Step() {
+  ReadStepEnvironment();
+  if (steps.fetch_add(1) + 1 == kill_at_step) raise(SIGKILL);
+}
+
+std::string_view NameOf(const char* path) {
+  const std::string_view text(path);
+  const auto slash = text.rfind('/');
+  return slash == std::string_view::npos ? text : text.substr(slash + 1);
+}
+
+// Whether this rename onto `to` is the one to fail.
+bool TakeRenameFailure(const char* to) {
+  std::lock_guard lock(rename_mutex);
+  std::string& name = RenameToFail();
+  if (name.empty() || NameOf(to) != name) return false;
+  name.clear();
+  return true;
+}
 
 void WaitWhileHeld() {
   std::unique_lock lock(hold_mutex);
@@ -125,6 +176,17 @@ void FailSyncs(int count, int error) {
   syncs_to_fail = count;
 }
 
+void FailLinks(bool fail) {
+  ReadStepEnvironment();
+  links_fail = fail;
+}
+
+void FailRenameOnto(const std::string& name) {
+  ReadStepEnvironment();
+  std::lock_guard lock(rename_mutex);
+  RenameToFail() = name;
+}
+
 }  // namespace orbisk::testing
 
 extern "C" {
@@ -138,12 +200,14 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
 
 int fsync(int fd) {
   static const auto next = orbisk::testing::Next<decltype(&fsync)>("fsync");
+  orbisk::testing::Step();
   orbisk::testing::Record("fsync " + orbisk::testing::PathOf(fd));
   return next(fd);
 }
 
 int fdatasync(int fd) {
   static const auto next = orbisk::testing::Next<decltype(&fdatasync)>("fdatasync");
+  orbisk::testing::Step();
   orbisk::testing::Record("fdatasync " + orbisk::testing::PathOf(fd));
   orbisk::testing::WaitWhileHeld();
   if (const int failure = orbisk::testing::TakeSyncFailure()) {
@@ -155,8 +219,43 @@ int fdatasync(int fd) {
 
 int rename(const char* from, const char* to) noexcept {
   static const auto next = orbisk::testing::Next<decltype(&rename)>("rename");
+  orbisk::testing::Step();
+  if (!orbisk::testing::kill_before_rename_onto.empty() &&
+      orbisk::testing::NameOf(to) == orbisk::testing::kill_before_rename_onto)
+    raise(SIGKILL);
+  if (!orbisk::testing::stop_before_rename_onto.empty() &&
+      orbisk::testing::NameOf(to) == orbisk::testing::stop_before_rename_onto) {
+    orbisk::testing::stop_before_rename_onto.clear();
+    raise(SIGSTOP);
+  }
   orbisk::testing::Record(std::string("rename ") + from + " " + to);
+  if (orbisk::testing::TakeRenameFailure(to)) {
+    errno = EIO;
+    return -1;
+  }
   return next(from, to);
+}
+
+int link(const char* from, const char* to) noexcept {
+  static const auto next = orbisk::testing::Next<decltype(&link)>("link");
+  orbisk::testing::Step();
+  if (orbisk::testing::links_fail) {
+    errno = EPERM;
+    return -1;
+  }
+  return next(from, to);
+}
+
+int unlink(const char* path) noexcept {
+  static const auto next = orbisk::testing::Next<decltype(&unlink)>("unlink");
+  orbisk::testing::Step();
+  return next(path);
+}
+
+int remove(const char* path) noexcept {
+  static const auto next = orbisk::testing::Next<decltype(&remove)>("remove");
+  orbisk::testing::Step();
+  return next(path);
 }
 
 }  // extern "C"

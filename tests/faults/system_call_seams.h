@@ -28,4 +28,18 @@ int SyncsWaiting();
 // The next `count` fdatasync calls of this process fail with `error`, once they are made.
 void FailSyncs(int count, int error);
 
+// From now on link fails with EPERM, as on a file system without hard links (FAT, exFAT, some
+// network shares), or works again. A program run with the seams reads ORBISK_FAIL_LINKS=1.
+void FailLinks(bool fail);
+
+// The next rename onto a file named `name` (in any folder) fails with EIO; "" fails none. A program
+// run with the seams reads ORBISK_FAIL_RENAME_ONTO.
+void FailRenameOnto(const std::string& name);
+
+// A program run with the seams also counts its steps that change files or bring them to the disk
+// (each link, rename, fsync, fdatasync, unlink and remove), and with ORBISK_KILL_AT_STEP=N kills
+// itself (SIGKILL) instead of making the Nth; with ORBISK_KILL_BEFORE_RENAME_ONTO=NAME it kills
+// itself before the first rename onto a file named NAME, and with
+// ORBISK_STOP_BEFORE_RENAME_ONTO=NAME it stops (SIGSTOP) there until a SIGCONT.
+
 }  // namespace orbisk::testing

@@ -29,6 +29,7 @@ class RecordingSink : public ProgressSink {
   }
   void SetBarPosition(std::int64_t position) override { Record("bar", std::to_string(position)); }
   void SetStatusText(std::string_view text) override { Record("status", status = text); }
+  void ShowNotice(std::string_view text) override { Record("notice", text); }
   void ClearResultRows() override {
     rows.clear();
     Record("clear", "");
