@@ -367,7 +367,9 @@ const Fault kFaults[] = {
          },
      .cleanup =
          [](const TempDir& dir) {
-           std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
+           // A disk that will not unmount is left to the test folder's removal.
+           [[maybe_unused]] const int unmounted =
+               std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
          }},
     {.name = "a file size limit",
      .prepare =
