@@ -21,11 +21,15 @@
 namespace {
 
 // Closes standard output; a failure there is the program's last message and a file error.
-int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already) {
+// Otherwise `last_line`, when given, ends standard error, after every row a terminal shows.
+int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already,
+                const std::string& last_line = "") {
   if (const std::error_code error = out.Close()) {
     orbisk::WriteText(stderr, "Cannot write to standard output: " + error.message() + "\n");
     if (!failed_already) return orbisk::kFileError;
+    return status;
   }
+  if (!last_line.empty()) orbisk::WriteText(stderr, last_line + "\n");
   return status;
 }
 
@@ -60,9 +64,8 @@ int main(int argc, char** argv) {
   }
 
   orbisk::RunState state;
-  if (options.no_files) {
-    // No folder is named or made: the run writes nothing.
-  } else if (options.out_dir.empty()) {
+  // With --no-files no folder is named or made: the run writes nothing.
+  if (options.out_dir.empty() && !options.no_files) {
     orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
   } else {
     // Nothing is made beside the program when the results go elsewhere; a run that writes makes
@@ -91,8 +94,6 @@ int main(int argc, char** argv) {
   const std::string variant_errors = orbisk::VariantErrors(outcome);
   if (!variant_errors.empty()) orbisk::WriteText(stderr, variant_errors);
 
-  if (!options.quiet && !outcome.files.empty()) sink.PrintLine(orbisk::WrittenIntoText(state));
-
   const int status = orbisk::ExitStatusOf(outcome, orbisk::StopSignal());
   if (options.json) {
     const orbisk::FinishedRun run{options, state, outcome, sink.LastStatus(), seconds.count()};
@@ -100,5 +101,6 @@ int main(int argc, char** argv) {
   } else if (options.settings.AllVariants && outcome.end == orbisk::RunEnd::Completed) {
     out.WriteText(orbisk::SummaryTable(outcome, options.settings));
   }
-  return CloseOutput(out, status, failed);
+  return CloseOutput(out, status, failed,
+                     options.quiet || outcome.files.empty() ? "" : orbisk::WrittenIntoText(state));
 }

@@ -36,6 +36,8 @@ struct Expected {
   std::string good = kEarlierGood;  // good.txt afterwards
   std::string bad = kEarlierBad;    // nothing to read when a folder stands in its place
   std::optional<std::filesystem::perms> good_perms = std::nullopt;  // good.txt's afterwards
+  // Why orbisk-cli could not open a list that is not loaded (RunEnd::NoSuchFile).
+  std::string cli_reason = "no such file";
 };
 
 // One row: how to set the fault up in a fresh folder, and what it must give.
@@ -195,7 +197,13 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     EXPECT_EQ(run.status, expected.exit_status);
     if (expected.end == RunEnd::NoSuchFile) {
       EXPECT_NE(run.err.find(expected.message + "\n"), std::string::npos) << run.err;
-      EXPECT_EQ(run.LastErrorLine(), "Cannot open file \"" + list.string() + "\": no such file");
+      EXPECT_EQ(run.LastErrorLine(),
+                "Cannot open file \"" + list.string() + "\": " + expected.cli_reason);
+    } else if (expected.end == RunEnd::Completed) {
+      // A run that wrote its files names their folder after its last status text.
+      EXPECT_TRUE(run.err.ends_with(expected.message + "\nWritten into \"" +
+                                    ResultDir(dir).string() + "\"\n"))
+          << run.err;
     } else {
       EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
     }
@@ -261,6 +269,7 @@ const Fault kFaults[] = {
      .prepare =
          [](const TempDir& dir, Expected& e) {
            e = NoSuchFile();
+           e.cli_reason = "it is a folder";
            return ResultDir(dir);
          }},
     {.name = "a file that cannot be opened",
