@@ -20,9 +20,14 @@ user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 installed=$user_dir/AppData/Local/Programs/Orbisk
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Orbisk.lnk"
 results=$user_dir/AppData/Local/Orbisk/Result
+# The entry among installed programs: Windows keeps a per-user product's under HKCU, Wine writes
+# it under HKLM whatever the scope; either counts, and none may be left after uninstalling.
 uninstall_entry() {
-  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-    tr -d '\r' | grep -E "DisplayName +REG_SZ +Orbisk$" || true
+  local root
+  for root in HKCU HKLM; do
+    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>&1 |
+      tr -d '\r' | grep -E "DisplayName +REG_SZ +Orbisk$" || true
+  done
 }
 
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
