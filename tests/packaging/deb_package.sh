@@ -72,7 +72,7 @@ for text in "SIL OPEN FONT LICENSE Version 1.1" "GNU LESSER GENERAL PUBLIC LICEN
 done
 
 # Debian's own checker finds nothing: no error, no warning.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2; fail "lintian"; }
 grep -E '^[EW]: ' "$work/lintian.log" >&2 && fail "lintian reports the above"
 echo "$(basename "$deb"): ${#expected[@]} files; Depends: $depends"
