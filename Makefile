@@ -30,12 +30,14 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target orbisk
 	./$(BUILD)/qt/orbisk
 
-# The .deb of both programs with the desktop entry, metadata, icons and man page, in $(BUILD).
+# The .deb of both programs with the desktop entry, metadata, icons, man pages, shell completions
+# and Debian's documents, in $(BUILD), checked by lintian: any error or warning fails.
 package:
 	bash scripts/install-deps.sh build package
 	$(CONFIGURE) $(WITHOUT_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error,warning --tag-display-limit 0 $(BUILD)/orbisk_*.deb
 
 clean:
 	rm -rf $(BUILD)
@@ -110,9 +112,11 @@ test-windows: deps
 	cmake --build $(BUILD) -j $(JOBS) --target orbisk-cli make_list
 	bash tests/windows/compare_builds.sh $(BUILD) $(WINDOWS_BUILD)
 
-# The .zip of orbisk.exe and orbisk-cli.exe with a read-me, in $(WINDOWS_BUILD).
+# The .zip of orbisk.exe and orbisk-cli.exe with a read-me and the licences, and the .msi that
+# installs them for one user (made by the build, with wixl), in $(WINDOWS_BUILD).
 package-windows:
 	bash scripts/install-deps.sh windows
 	$(CONFIGURE_WINDOWS) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
+	ls $(WINDOWS_BUILD)/orbisk-*-windows-x64.zip $(WINDOWS_BUILD)/orbisk-*-windows-x64.msi

@@ -5,14 +5,6 @@
 
 #include "console_text.h"
 
-#if defined(_WIN32)
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>  // isatty
-#endif
-
 namespace orbisk {
 namespace {
 
@@ -27,7 +19,7 @@ ConsoleSink::ConsoleSink(RunState& state, StandardOutput& out, ConsoleSinkOption
     : state_(state),
       out_(out),
       options_(options),
-      bar_(!options.quiet && isatty(fileno(stderr)) != 0) {}
+      bar_(!options.quiet && TakesEscapeCodes(stderr)) {}
 
 void ConsoleSink::RequestStop() {
   stop_requested = 1;
@@ -35,6 +27,7 @@ void ConsoleSink::RequestStop() {
 
 void ConsoleSink::SetPhaseText(std::string_view text) {
   phase_ = text;
+  status_ends_phase_ = false;
 }
 void ConsoleSink::SetCounterText(std::string_view text) {
   counter_ = text;
@@ -49,6 +42,7 @@ void ConsoleSink::SetBarPosition(std::int64_t position) {
 
 void ConsoleSink::SetStatusText(std::string_view text) {
   status_ = text;
+  status_ends_phase_ = true;
   if (!options_.quiet) PrintLine(text);
 }
 
@@ -69,7 +63,7 @@ void ConsoleSink::SetControlsEnabled(bool enabled) {
 
 void ConsoleSink::ProcessMessages() {
   if (stop_requested) StopRun(state_);
-  if (!bar_ || (rows_begun_ && out_.IsTerminal())) return;
+  if (!bar_ || status_ends_phase_ || (rows_begun_ && out_.IsTerminal())) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_draw_ < kRedrawEvery) return;
   last_draw_ = now;

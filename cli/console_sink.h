@@ -48,10 +48,13 @@ class ConsoleSink : public ProgressSink {
   RunState& state_;
   StandardOutput& out_;
   const ConsoleSinkOptions options_;
-  // A bar is drawn on a terminal only, and never once rows go to that terminal as well: a line
-  // redrawn in place would land among them.
+  // A bar is drawn on a terminal that takes escape codes only (TakesEscapeCodes), and never once
+  // rows go to that terminal as well: a line redrawn in place would land among them.
   const bool bar_;
   bool rows_begun_ = false;
+  // A status text ends its phase: no bar is drawn under it until the next phase begins, so the
+  // last status line is the last thing the run leaves on the terminal.
+  bool status_ends_phase_ = false;
   std::string phase_;
   std::string counter_;
   std::string status_;

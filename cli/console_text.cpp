@@ -1,15 +1,28 @@
 // Text for the terminal: the wide console API on a Windows console, the bytes themselves elsewhere.
 #include "console_text.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #if defined(_WIN32)
 #include <fcntl.h>  // _O_BINARY
 #include <io.h>     // _get_osfhandle, _setmode
 #include <windows.h>
 
 #include <string>
+#else
+#include <unistd.h>  // isatty
 #endif
 
 namespace orbisk {
+namespace {
+
+bool TerminalIsDumb() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "dumb";
+}
+
+}  // namespace
 
 #if defined(_WIN32)
 
@@ -39,6 +52,15 @@ void WriteText(std::FILE* stream, std::string_view text) {
   WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
+bool TakesEscapeCodes(std::FILE* stream) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (TerminalIsDumb() || handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+    return false;
+  return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+         SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
 void UseBinaryStreams() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
@@ -48,6 +70,10 @@ void UseBinaryStreams() {
 
 void WriteText(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+bool TakesEscapeCodes(std::FILE* stream) {
+  return !TerminalIsDumb() && isatty(fileno(stream)) != 0;
 }
 
 void UseBinaryStreams() {}

@@ -7,6 +7,7 @@
 #include "console_sink.h"
 #include "console_text.h"
 #include "help_text.h"
+#include "lone_console.h"
 #include "options.h"
 #include "program_args.h"
 #include "program_file.h"
@@ -20,11 +21,15 @@
 namespace {
 
 // Closes standard output; a failure there is the program's last message and a file error.
-int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already) {
+// Otherwise `last_line`, when given, ends standard error, after every row a terminal shows.
+int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already,
+                const std::string& last_line = "") {
   if (const std::error_code error = out.Close()) {
     orbisk::WriteText(stderr, "Cannot write to standard output: " + error.message() + "\n");
     if (!failed_already) return orbisk::kFileError;
+    return status;
   }
+  if (!last_line.empty()) orbisk::WriteText(stderr, last_line + "\n");
   return status;
 }
 
@@ -35,9 +40,17 @@ int main(int argc, char** argv) {
   const orbisk::ProgramArgs args(argc, argv);
   auto parsed = orbisk::ParseOptions(args.argc(), args.argv());
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    orbisk::WriteText(stderr,
-                      "orbisk-cli: " + *error + "\n" + orbisk::UsageText() +
-                          "orbisk-cli --help lists the options, categories and variants.\n");
+    // Started by a double click (or given a file dropped on it), the program's console window
+    // would close before a word could be read.
+    const bool own_console = orbisk::ConsoleIsItsOwn();
+    if (own_console && args.argc() == 1) {
+      orbisk::WriteText(stdout, orbisk::LoneConsoleText());
+    } else {
+      orbisk::WriteText(stderr,
+                        "orbisk-cli: " + *error + "\n" + orbisk::UsageText() +
+                            "orbisk-cli --help lists the options, categories and variants.\n");
+    }
+    if (own_console) orbisk::WaitForEnter();
     return orbisk::kUsage;
   }
   const auto& options = std::get<orbisk::CliOptions>(parsed);
@@ -51,7 +64,8 @@ int main(int argc, char** argv) {
   }
 
   orbisk::RunState state;
-  if (options.out_dir.empty()) {
+  // With --no-files no folder is named or made: the run writes nothing.
+  if (options.out_dir.empty() && !options.no_files) {
     orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
   } else {
     // Nothing is made beside the program when the results go elsewhere; a run that writes makes
@@ -76,9 +90,7 @@ int main(int argc, char** argv) {
       outcome.end == orbisk::RunEnd::NoSuchFile || outcome.end == orbisk::RunEnd::BadRange;
   if (refused && options.quiet) sink.PrintLine(sink.LastStatus());
   // The window's status text for a missing list leaves out the name a script was given.
-  if (outcome.end == orbisk::RunEnd::NoSuchFile)
-    sink.PrintLine("Cannot open file \"" + orbisk::PrintableName(outcome.file) +
-                   "\": no such file");
+  if (outcome.end == orbisk::RunEnd::NoSuchFile) sink.PrintLine(orbisk::NoSuchListText(outcome));
   const std::string variant_errors = orbisk::VariantErrors(outcome);
   if (!variant_errors.empty()) orbisk::WriteText(stderr, variant_errors);
 
@@ -89,5 +101,6 @@ int main(int argc, char** argv) {
   } else if (options.settings.AllVariants && outcome.end == orbisk::RunEnd::Completed) {
     out.WriteText(orbisk::SummaryTable(outcome, options.settings));
   }
-  return CloseOutput(out, status, failed);
+  return CloseOutput(out, status, failed,
+                     options.quiet || outcome.files.empty() ? "" : orbisk::WrittenIntoText(state));
 }

@@ -9,33 +9,44 @@
 
 #include "category_table.h"
 #include "cp1251.h"
+#include "option_table.h"
 #include "utf8_path.h"
 #include "variant_names.h"
 
 namespace orbisk {
 namespace {
 
-enum class Takes { Nothing, Value, StartAndEnd };
-
-struct OptionSpec {
-  std::string_view name;
-  Takes takes;
-};
-
-constexpr OptionSpec kOptions[] = {
-    {"--all", Takes::Nothing},       {"--category", Takes::Value},
-    {"--combination", Takes::Value}, {"--generate", Takes::StartAndEnd},
-    {"--help", Takes::Nothing},      {"--json", Takes::Nothing},
-    {"--mask", Takes::Value},        {"--out", Takes::Value},
-    {"--quiet", Takes::Nothing},     {"--rows", Takes::Nothing},
-    {"--speed", Takes::Value},       {"--variant", Takes::Value},
-    {"--version", Takes::Nothing},
-};
-
 // An argument that a reader would take for an option, so it is refused where a value belongs:
 // `--out --rows` is a forgotten value, not a folder named "--rows". A lone "-" is a value.
 bool LooksLikeOption(std::string_view arg) {
   return arg.size() > 1 && arg.front() == '-';
+}
+
+// An argument read as an option: its row (none when unknown), the name it was given by, and a
+// value joined to it ("--out=DIR", "-oDIR").
+struct OptionSpec {
+  const OptionRow* row = nullptr;
+  std::string_view name;
+  std::optional<std::string_view> value;
+};
+
+OptionSpec FindOption(std::string_view arg) {
+  OptionSpec found;
+  if (arg.starts_with("--")) {
+    const std::size_t equals = arg.find('=');
+    found.name = arg.substr(0, equals);
+    if (equals != std::string_view::npos) found.value = arg.substr(equals + 1);
+    for (const OptionRow& option : kOptionTable) {
+      if (option.name == found.name) found.row = &option;
+    }
+    return found;
+  }
+  found.name = arg.substr(0, 2);
+  if (arg.size() > 2) found.value = arg.substr(2);
+  for (const OptionRow& option : kOptionTable) {
+    if (option.short_name != 0 && option.short_name == arg[1]) found.row = &option;
+  }
+  return found;
 }
 
 // What the command line gave, before any of it is checked: the last value of each option.
@@ -84,12 +95,17 @@ std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions opti
 
   if (given.all) {
     settings.AllVariants = true;
+    if (options.no_files) return "--all writes files only: --no-files does not go with it";
     if (given.category) return "--all takes every category: --category is not needed";
     if (given.variant) return "--all takes every variant: --variant is not needed";
     if (generating) return "--all sorts a list: --generate does not go with it";
     if (options.rows) return "--all writes files only: --rows does not go with it";
     if (!given.out) return "--all needs --out DIR";
     return options;
+  }
+  if (options.no_files) {
+    settings.WriteFiles = false;
+    if (given.out) return "--no-files writes no file: --out does not go with it";
   }
   if (!given.category) return "--category is required";
   const auto category = FindCategory(*given.category);
@@ -121,19 +137,12 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
       options_ended = true;
       continue;
     }
-    if (arg == "-h") {
-      options.action = CliAction::Help;
-      return options;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& option : kOptions) {
-      if (arg.starts_with("--") && option.name == name) spec = &option;
-    }
-    if (spec == nullptr) return "unknown option " + std::string(name);
+    const OptionSpec found = FindOption(arg);
+    if (found.row == nullptr) return "unknown option " + std::string(found.name);
+    const OptionRow* spec = found.row;
+    const std::string_view name = spec->name;
     const std::string option(name);
-    const bool joined = equals != std::string_view::npos;
+    const bool joined = found.value.has_value();
     // The next argument as the option's value.
     const auto next_value = [&]() -> std::variant<std::string_view, std::string> {
       if (k + 1 >= argc) return option + " needs a value";
@@ -157,6 +166,7 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
       }
       if (name == "--all") given.all = true;
       if (name == "--json") options.json = true;
+      if (name == "--no-files") options.no_files = true;
       if (name == "--quiet") options.quiet = true;
       if (name == "--rows") options.rows = true;
       continue;
@@ -172,7 +182,7 @@ std::variant<CliOptions, std::string> ParseOptions(int argc, const char* const* 
     }
     std::string_view value;
     if (joined) {
-      value = arg.substr(equals + 1);
+      value = *found.value;
     } else {
       auto next = next_value();
       if (auto* error = std::get_if<std::string>(&next)) return *error;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "cp1251.h"
 #include "json_text.h"
+#include "text_wrap.h"
 
 namespace orbisk {
 namespace {
@@ -105,13 +108,6 @@ std::string JsonVariants(const RunOutcome& outcome, const RunSettings& settings)
   return json + "]";
 }
 
-// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
-std::size_t Columns(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 }  // namespace
 
 int ExitStatusOf(const RunOutcome& outcome, int stop_signal) {
@@ -169,7 +165,9 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
     }
     json += "}";
   }
-  json += ",\"result_folder\":" + JsonFileName(run.state.ResultDir) + ",\"files\":[";
+  json += ",\"result_folder\":" +
+          (run.state.ResultDir.empty() ? "null" : JsonFileName(run.state.ResultDir)) +
+          ",\"files\":[";
   for (const auto& file : outcome.files) {
     if (json.back() != '[') json += ",";
     json += JsonFileName(file);
@@ -215,6 +213,19 @@ std::string SummaryTable(const RunOutcome& outcome, const RunSettings& settings)
     table += row[4] + "\n";
   }
   return table;
+}
+
+std::string WrittenIntoText(const RunState& state) {
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(state.ResultDir, ec);
+  return "Written into \"" + PrintableName(ec ? state.ResultDir : whole) + "\"";
+}
+
+std::string NoSuchListText(const RunOutcome& outcome) {
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(outcome.file, ec);
+  return "Cannot open file \"" + PrintableName(outcome.file) +
+         (folder ? "\": it is a folder" : "\": no such file");
 }
 
 std::string VariantErrors(const RunOutcome& outcome) {

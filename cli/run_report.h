@@ -32,6 +32,12 @@ std::string JsonReport(const FinishedRun& run, int exit_status);
 // The table of a run of every variant: each variant's count and file, or why it was not written.
 std::string SummaryTable(const RunOutcome& outcome, const RunSettings& settings);
 
+// The status line that names the folder a run wrote its files into, whole (an absolute path).
+std::string WrittenIntoText(const RunState& state);
+
+// The message of a list that could not be opened: it does not exist, or it is a folder.
+std::string NoSuchListText(const RunOutcome& outcome);
+
 // The messages of the variants a run of every variant did not write, one line each.
 std::string VariantErrors(const RunOutcome& outcome);
 

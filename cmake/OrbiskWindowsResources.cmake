@@ -7,6 +7,11 @@ function(orbisk_windows_resources out_var)
   set(ORBISK_RC_NAME ${ARG_NAME})
   set(ORBISK_RC_DESCRIPTION ${ARG_DESCRIPTION})
   set(ORBISK_ICON ${PROJECT_SOURCE_DIR}/resources/orbisk.ico)
+  # The maker and the copyright line of LICENSE, as the Details tab of the file's properties shows
+  # them.
+  set(ORBISK_RC_COMPANY "Orbisk developers")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE ORBISK_RC_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+  string(APPEND ORBISK_RC_COPYRIGHT ". MIT licence.")
   # Four numbers, as Explorer shows them: 2.0 is 2.0.0.0.
   set(parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH}
             ${PROJECT_VERSION_TWEAK} 0 0 0 0)

@@ -1,6 +1,7 @@
 // Generator mode: every number of a range that the chosen category selects.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "decimal_counter.h"
@@ -17,12 +18,15 @@ namespace orbisk {
 // found (the file replaces the previous one only once the range is done) and kept in GoodList up
 // to Matches::kMaxGeneratedRows for the display stage. Messages are processed and Running is
 // checked every 1000 × SpeedFactor numbers, and while the file is finished (DoWithPauses); false
-// when a Stop ended the walk or came before the file was put in place (nothing written).
+// when a Stop ended the walk or came before the file was put in place (nothing written). Without
+// `write_file` no file is made and the walk is the same.
 template <class Test>
-bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Test&& test) {
+bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Test&& test,
+                     bool write_file = true) {
   sink.SetPhaseText("Генерация");
   sink.SetBarRange(static_cast<std::int64_t>(range.start), static_cast<std::int64_t>(range.end));
-  ResultFile generated(state.ResultDir / "generated.txt");
+  std::optional<ResultFile> generated;
+  if (write_file) generated.emplace(state.ResultDir / "generated.txt");
   state.GoodList.StartGenerated();
   const std::uint64_t interval = 1000 * static_cast<std::uint64_t>(state.SpeedFactor);
   DecimalCounter number(range.start);
@@ -38,7 +42,7 @@ bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Tes
     }
     if (test(number.Text())) {
       ++state.FoundCount;
-      generated.Append(number.Text());
+      if (generated) generated->Append(number.Text());
       state.GoodList.AddGenerated(value);
     }
     if (value == range.end) break;
@@ -50,9 +54,10 @@ bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Tes
     status += ", показаны первые " + std::to_string(state.GoodList.Size());
   }
   sink.SetStatusText(status);
-  DoWithPauses(sink, [&] { generated.Complete(); });
+  if (!generated) return true;
+  DoWithPauses(sink, [&] { generated->Complete(); });
   if (!state.Running) return false;
-  ReplacedFiles replaced = PutInPlace({&generated});
+  ReplacedFiles replaced = PutInPlace({&*generated});
   if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
   return true;
 }

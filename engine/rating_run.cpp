@@ -181,7 +181,7 @@ bool RateEntries(RunState& state, ProgressSink& sink, ListRating& rating,
 
 }  // namespace
 
-bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
+bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool write_files,
                std::array<std::int64_t, kRatingClasses>& kept) {
   const NumberList& list = state.List;
   const auto entries = static_cast<std::size_t>(state.LoadedCount);
@@ -211,6 +211,10 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest,
                      });
   }
   sink.SetStatusText(StatusText(state.FoundCount, kept));
+  if (!write_files) {
+    state.GoodList.SetRanked(std::move(order));
+    return true;
+  }
 
   ResultSet files({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"});
   Pauses writing(state, sink, 1000 * state.SpeedFactor);

@@ -10,8 +10,9 @@ namespace orbisk {
 std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file) {
   const std::filesystem::path program_dir = program_file.parent_path();
   const std::filesystem::path beside = program_dir / "Result";
-  if (!IsSystemProgramFolder(program_dir)) {
-    std::error_code ec;
+  std::error_code ec;
+  if (!IsSystemProgramFolder(program_dir) &&
+      !std::filesystem::exists(program_dir / kInstalledMarker, ec)) {
     const auto status = std::filesystem::status(beside, ec);
     if (std::filesystem::is_directory(status)
             ? CanCreateFilesIn(beside)

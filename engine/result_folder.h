@@ -13,11 +13,16 @@ namespace orbisk {
 // Windows %LOCALAPPDATA%\Orbisk\Result. Empty when the environment names no such place.
 std::filesystem::path PerUserResultDir();
 
+// The file an installer puts beside the programs (the MSI on Windows): a copy with it beside
+// itself is installed, and keeps its results in PerUserResultDir() even where it could write
+// beside itself, so that uninstalling, which removes its folder, never takes them along.
+inline constexpr std::string_view kInstalledMarker = "orbisk-installed.txt";
+
 // Result beside `program_file` when it is a folder there, or can be made one, in which this user
 // can create files, and the program does not lie among the system's programs (/usr, /bin, /sbin,
-// where even root should leave no results); otherwise PerUserResultDir(). Empty when that is
-// empty too: no folder the results may go to is known, and MakeResultFolder says why. Makes
-// nothing.
+// where even root should leave no results) nor has kInstalledMarker beside it; otherwise
+// PerUserResultDir(). Empty when that is empty too: no folder the results may go to is known,
+// and MakeResultFolder says why. Makes nothing.
 std::filesystem::path ChooseResultDir(const std::filesystem::path& program_file);
 
 // ChooseResultDir's folder, made as far as it can be (a run that writes there reports what stops

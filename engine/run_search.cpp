@@ -38,7 +38,8 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
     return RunEnd::EmptyCombination;
   } else if (const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
              row != nullptr && settings.category == Category::Rating) {
-    searched = RunRating(state, sink, std::get<RatingClass>(row->rule), outcome.classes.emplace());
+    searched = RunRating(state, sink, std::get<RatingClass>(row->rule), settings.WriteFiles,
+                         outcome.classes.emplace());
   } else {
     // A run of one single-number test is judged while its list loads (SearchList); only settings
     // that pick no test (a drop-down index outside the table) come here, and keep nothing.
@@ -79,18 +80,24 @@ RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& si
                   RunOutcome& outcome) {
   // A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
   // before the list has been loaded for nothing.
-  const bool writes_files = settings.AllVariants ||
-                            (settings.category != Category::Pairs && !IsEmptyCombination(settings));
+  const bool tests_numbers = settings.AllVariants || (settings.category != Category::Pairs &&
+                                                      !IsEmptyCombination(settings));
+  const bool writes_files = tests_numbers && (settings.WriteFiles || settings.AllVariants);
   if (writes_files) {
     MakeResultFolder(state.ResultDir);
     RecoverResultFolder(state.ResultDir, sink);
   }
-  if (settings.AllVariants || !writes_files || settings.category == Category::Rating)
+  if (settings.AllVariants || !tests_numbers || settings.category == Category::Rating)
     return LoadAndApplyCategory(state, settings, sink, outcome);
   return WithChosenTest(
       settings,
       [&](auto test) {
         LoadVerdicts verdicts(test);
+        if (!writes_files) {
+          const RunEnd loaded = LoadList(state, settings, sink, &verdicts, nullptr);
+          if (loaded != RunEnd::Completed) return loaded;
+          return SortJudged(state, sink, verdicts) ? RunEnd::Completed : RunEnd::Stopped;
+        }
         LoadingWriters writers(state, verdicts);
         const RunEnd loaded = LoadList(state, settings, sink, &verdicts, &writers);
         if (loaded != RunEnd::Completed) return loaded;
@@ -108,13 +115,17 @@ RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink&
   if (IsEmptyCombination(settings)) {
     return RunEnd::EmptyCombination;
   }
-  MakeResultFolder(state.ResultDir);
-  RecoverResultFolder(state.ResultDir, sink);
+  if (settings.WriteFiles) {
+    MakeResultFolder(state.ResultDir);
+    RecoverResultFolder(state.ResultDir, sink);
+  }
   const auto& numbers = std::get<NumberRange>(range);
   const bool generated = WithChosenTest(
-      settings, [&](auto test) { return GenerateNumbers(state, sink, numbers, test); },
+      settings,
+      [&](auto test) { return GenerateNumbers(state, sink, numbers, test, settings.WriteFiles); },
       [&] {
-        return GenerateNumbers(state, sink, numbers, [](std::string_view) { return false; });
+        return GenerateNumbers(
+            state, sink, numbers, [](std::string_view) { return false; }, settings.WriteFiles);
       });
   return generated ? RunEnd::Completed : RunEnd::Stopped;
 }
@@ -221,6 +232,7 @@ std::vector<std::filesystem::path> FilesPutInPlace(const RunState& state,
                                                    const RunSettings& settings,
                                                    const RunOutcome& outcome) {
   std::vector<std::filesystem::path> files;
+  if (!settings.WriteFiles && !settings.AllVariants) return files;
   if (settings.mode == Mode::Generator) {
     files.push_back(state.ResultDir / "generated.txt");
   } else if (settings.AllVariants) {

@@ -25,6 +25,10 @@ struct RunSettings {
   // line's --all): `category` and `Variant` are not read, the mask and the combination join in
   // when not empty.
   bool AllVariants = false;
+  // False: the run finds, counts and shows as ever but writes no result file and makes no folder
+  // (the command line's --no-files, for rows piped into a reader that may stop early). A run of
+  // every variant always writes.
+  bool WriteFiles = true;
 };
 
 }  // namespace orbisk

@@ -61,4 +61,10 @@ inline bool ScanJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& 
          FinishWithPauses(writers.Files(), state, sink, [&] { writers.Files().Complete(); });
 }
 
+// The scan of verdicts taken while the list loaded, for a run that writes no result file.
+inline bool SortJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& verdicts) {
+  state.GoodList.StartScan(static_cast<std::size_t>(state.LoadedCount));
+  return SortEntries(state, sink, state.LoadedCount, verdicts, [](std::size_t) {});
+}
+
 }  // namespace orbisk

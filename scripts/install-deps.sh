@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs; does nothing when they are all there.
 # usage: scripts/install-deps.sh [GROUP...]   (default: build)
-#   build    compiler, CMake, Qt 6 with its Russian texts, the fonts and help2man (the man page):
-#            `make run`
+#   build    compiler, CMake, Qt 6 with its Russian texts and the fonts: `make run`
 #   test     GoogleTest, Google Benchmark, and the checkers of the installed files and packages
-#            (desktop-file-validate, appstreamcli, man and groff, dpkg-shlibdeps): `make test`
-#   package  dpkg-shlibdeps and file, which CPack's .deb needs: `make package`
+#            (desktop-file-validate, appstreamcli, man and groff, dpkg-shlibdeps, lintian, zsh for
+#            the shell completion): `make test`
+#   package  dpkg-shlibdeps and file, which CPack's .deb needs, and lintian, which checks it:
+#            `make package`
 #   fuzz     clang with its sanitizer and libFuzzer runtimes, for `make fuzz`
 #   bench    GNU time, eatmydata (fsync made to do nothing) and valgrind (callgrind), for the
 #            whole-run benchmarks
 #   format   clang-format, for `make format` and `make check-format`
 #   windows  CMake, Ninja, the x86_64 mingw-w64 C++ compiler (posix threads), GoogleTest
-#            sources, 64-bit Wine, Xvfb (the Win32 window's tests draw on a private display) and
-#            unzip, for `make test-windows` and `make package-windows`
+#            sources, 64-bit Wine, Xvfb (the Win32 window's tests draw on a private display),
+#            unzip and wixl (the MSI package), for `make test-windows` and `make package-windows`
 #   shots    ImageMagick, xdotool and Xvfb, for scripts/screenshots.sh
 # ORBISK_SKIP_DEPS=1 skips it all, for a system whose Qt and tools come from elsewhere.
 set -euo pipefail
@@ -26,12 +27,14 @@ for group in "${@:-build}"; do
       # qt6-translations-l10n: Qt's own texts (file dialog, edit menus) in Russian.
       # fonts-liberation2: Liberation Sans, built into the window program (qt/window_look.cpp).
       packages+=(g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n
-                 fonts-liberation2 fonts-dejavu-core help2man) ;;
+                 fonts-liberation2 fonts-dejavu-core) ;;
     test)
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev
-                 desktop-file-utils appstream man-db groff-base bsdextrautils dpkg-dev file) ;;
+                 desktop-file-utils appstream man-db groff-base bsdextrautils dpkg-dev file
+                 lintian zsh) ;;
     package)
-      packages+=(dpkg-dev file) ;;
+      # lintian: Debian's checker of packages; `make package` fails on any error or warning.
+      packages+=(dpkg-dev file lintian) ;;
     fuzz)
       packages+=(clang libclang-rt-14-dev) ;;
     bench)
@@ -40,8 +43,9 @@ for group in "${@:-build}"; do
       packages+=(clang-format) ;;
     windows)
       # Only the 64-bit halves: wine32 would need the i386 architecture, and the .exe is x86_64.
+      # wixl: Debian's WiX tool, which makes the MSI package on Linux (msitools' own).
       packages+=(cmake ninja-build make g++-mingw-w64-x86-64-posix googletest
-                 wine wine64 xvfb unzip) ;;
+                 wine wine64 xvfb unzip wixl) ;;
     shots)
       packages+=(imagemagick xdotool xvfb) ;;
     *)

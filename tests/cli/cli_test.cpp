@@ -62,7 +62,8 @@ TEST_F(CliTest, GenerateWritesGeneratedTxtAndPrintsTheRows) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "9999\n10001\n10101\n");
   EXPECT_EQ(ReadBytes(dir_ / "out" / "generated.txt"), "9999\r\n10001\r\n10101\r\n");
-  EXPECT_EQ(run.LastErrorLine(), "Найдено 3 номеров");
+  EXPECT_NE(run.err.find("Найдено 3 номеров\nWritten into \"" + Out() + "\"\n"), std::string::npos)
+      << run.err;
 }
 
 TEST_F(CliTest, GenerateRefusesBadRangesAndPairs) {

@@ -9,8 +9,10 @@
 
 #include "category_table.h"
 #include "file_bytes.h"
+#include "help_text.h"
 #include "orbisk_version.h"
 #include "process_runner.h"
+#include "text_wrap.h"
 
 namespace orbisk {
 namespace {
@@ -29,7 +31,8 @@ constexpr std::string_view kPseudo = "112321;p\r\n";
 
 struct ArgCase {
   std::string name;
-  // "{LIST}" stands for the list file, "{OUT}" for the result folder, "{DIR}" for the test's own.
+  // "{LIST}" stands for the list file, "{OUT}" for the result folder, "{DIR}" for the test's own,
+  // in the arguments and in err_has.
   std::vector<std::string> args;
   int status = 0;
   std::optional<std::string> good{};  // good.txt in the result folder afterwards; none: no file
@@ -174,6 +177,40 @@ const ArgCase kArgCases[] = {
      .args = {"--all", "--rows", "--out", "{OUT}", "{LIST}"},
      .status = 2,
      .err_has = "--rows does not go with it"},
+    {.name = "short_forms_of_quiet_and_out",
+     .args = {"-q", "--category", "mirrors", "-o", "{OUT}", "{LIST}"},
+     .good = std::string(kClassic),
+     .err_empty = true},
+    {.name = "short_out_with_its_value_joined",
+     .args = {"--category", "mirrors", "-o{OUT}", "{LIST}"},
+     .good = std::string(kClassic)},
+    {.name = "short_version", .args = {"-V"}, .out_has = "orbisk-cli ", .err_empty = true},
+    {.name = "status_line_names_the_folder_written_into",
+     .args = {"--category", "mirrors", "--out", "{OUT}", "{LIST}"},
+     .good = std::string(kClassic),
+     .err_has = "Найдено 2 номеров\nWritten into \"{OUT}\"\n"},
+    {.name = "no_files_prints_rows_and_writes_nothing",
+     .args = {"--no-files", "--rows", "--json", "--category", "mirrors", "{LIST}"},
+     .out_has = "12321\n11211\n{\"mode\"",
+     .err_has = "Найдено 2 номеров\n"},
+    {.name = "no_files_names_no_folder",
+     .args = {"--no-files", "--json", "--category", "mirrors", "{LIST}"},
+     .out_has = "\"result_folder\":null,\"files\":[]"},
+    {.name = "no_files_in_generator_mode",
+     .args = {"--no-files", "--rows", "--generate", "100", "12000", "--category", "mirrors"},
+     .out_has = "10001\n10101\n"},
+    {.name = "no_files_and_out",
+     .args = {"--no-files", "--category", "mirrors", "--out", "{OUT}", "{LIST}"},
+     .status = 2,
+     .err_has = "--out does not go with it"},
+    {.name = "no_files_and_all",
+     .args = {"--all", "--no-files", "--out", "{OUT}", "{LIST}"},
+     .status = 2,
+     .err_has = "--no-files does not go with it"},
+    {.name = "folder_as_the_list",
+     .args = {"--category", "mirrors", "--out", "{OUT}", "{DIR}"},
+     .status = 3,
+     .err_has = "Cannot open file \"{DIR}\": it is a folder\n"},
     {.name = "all_sorts_no_range",
      .args = {"--all", "--generate", "1", "9", "--out", "{OUT}"},
      .status = 2,
@@ -187,21 +224,22 @@ TEST_P(ArgCaseTest, GivesItsStatusOutputAndFiles) {
   const TempDir dir;
   const auto list = dir.Write("list.txt", kList);
   const auto out = dir / "out";
-  std::vector<std::string> args;
-  for (std::string arg : c.args) {
+  const auto fill = [&](std::string text) {
     for (const auto& [name, path] :
          {std::pair{"{LIST}", list}, std::pair{"{OUT}", out}, std::pair{"{DIR}", dir.path()}}) {
-      if (const auto at = arg.find(name); at != std::string::npos)
-        arg.replace(at, std::string_view(name).size(), Utf8(path));
+      if (const auto at = text.find(name); at != std::string::npos)
+        text.replace(at, std::string_view(name).size(), Utf8(path));
     }
-    args.push_back(arg);
-  }
+    return text;
+  };
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(fill(arg));
   const ProgramRun run = c.list_on_input
                              ? testing::RunProgramWithInput(ORBISK_CLI, args, dir / "stderr", list)
                              : testing::RunProgram(ORBISK_CLI, args, dir / "stderr");
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_NE(run.out.find(c.out_has), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find(c.err_has), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(fill(c.err_has)), std::string::npos) << run.err;
   if (c.err_empty) {
     EXPECT_EQ(run.err, "");
   }
@@ -227,15 +265,24 @@ TEST(CliHelpTest, VersionIsTheProjects) {
 }
 
 // Every category and every variant with its index, short name, caption and what it selects, on
-// one line of the help each, under its category, whatever the table holds.
+// one line of the help each (wrapped under its last column), under its category, whatever the
+// table holds.
 TEST(CliHelpTest, ListsEveryCategoryAndVariantOfTheTable) {
   const TempDir dir;
   const ProgramRun run = testing::RunProgram(ORBISK_CLI, {"--help"}, dir / "stderr");
   ASSERT_EQ(run.status, 0);
+  // A line that goes on under its last column (deeper than a variant's index) is joined to it.
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos;
-       start = end + 1)
-    lines.push_back(run.out.substr(start, end - start));
+       start = end + 1) {
+    std::string line = run.out.substr(start, end - start);
+    const std::size_t text = line.find_first_not_of(' ');
+    if (!lines.empty() && text != std::string::npos && text > 6) {
+      lines.back() += " " + line.substr(text);
+    } else {
+      lines.push_back(line);
+    }
+  }
   for (const CategoryRow& category : kCategoryTable) {
     const std::string head = "  " + std::string(category.name);
     const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -254,6 +301,24 @@ TEST(CliHelpTest, ListsEveryCategoryAndVariantOfTheTable) {
       EXPECT_TRUE(line.ends_with("  " + std::string(variant.selects))) << line;
     }
   }
+}
+
+// An 80-column terminal shows every line of the help whole, the table of categories among them,
+// whatever the table holds; only the line naming this copy's Result folder holds a path as it is.
+TEST(CliHelpTest, EveryLineFitsEightyColumns) {
+  const TempDir dir;
+  const ProgramRun run = testing::RunProgram(ORBISK_CLI, {"--help"}, dir / "stderr");
+  ASSERT_EQ(run.status, 0);
+  std::size_t lines = 0;
+  for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const std::string line = run.out.substr(start, end - start);
+    ++lines;
+    if (line.starts_with("Result folder of this copy: ")) continue;
+    EXPECT_LE(Columns(line), kHelpWidth) << "line " << lines << ": " << line;
+    EXPECT_FALSE(line.ends_with(" ")) << "line " << lines << ": " << line;
+  }
+  EXPECT_GT(lines, 40u);
 }
 
 // The README's list is committed text: it must keep up with the table.

@@ -98,8 +98,8 @@ TEST(ResultFolder, WhereResultBesideCannotBeAFolderTheUsersOwnIsMade) {
 #else
 
 // Per case: the program's folder ("" for a fresh writable one), XDG_DATA_HOME and HOME
-// ("@" stands for the test's folder), whether Result beside it is blocked by a file, and the
-// folder chosen.
+// ("@" stands for the test's folder), whether Result beside it is blocked by a file, whether an
+// installer's marker lies beside the program, and the folder chosen.
 struct Case {
   const char* name;
   const char* program_dir;
@@ -107,6 +107,7 @@ struct Case {
   std::optional<std::string> home;
   bool result_is_a_file;
   const char* expected;
+  bool installed_marker = false;
 };
 
 const Case kCases[] = {
@@ -121,6 +122,8 @@ const Case kCases[] = {
     {"no home at all", "", std::nullopt, std::nullopt, true, ""},
     {"installed in /usr/bin, no home", "/usr/bin", std::nullopt, std::nullopt, false, ""},
     {"installed in /usr/bin, relative HOME", "/usr/bin", "data", "home", false, ""},
+    {"installed where its user can write", "", "@/data", "@/home", false, "@/data/orbisk/Result",
+     true},
 };
 
 std::string Expand(const std::string& text, const TempDir& dir) {
@@ -135,6 +138,7 @@ TEST(ResultFolder, BesideTheProgramOrTheUsersOwn) {
         *c.program_dir ? std::filesystem::path(c.program_dir) : dir / "program";
     std::filesystem::create_directories(dir / "program");
     if (c.result_is_a_file) WriteBytes(dir / "program" / "Result", "a file");
+    if (c.installed_marker) WriteBytes(dir / "program" / std::string(kInstalledMarker), "");
     ScopedVariable data_home("XDG_DATA_HOME", c.data_home ? std::optional<std::filesystem::path>(
                                                                 Expand(*c.data_home, dir))
                                                           : std::nullopt);

@@ -74,6 +74,42 @@ TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
   EXPECT_EQ(sink_.Of("phase").back(), "Поиск");
 }
 
+// A run that writes no file finds, counts and shows what a writing run does, in a search and in
+// Generator mode, and leaves the result folder as it was, or unmade.
+TEST_F(RunSearchTest, WithoutFilesTheSameRowsAndNothingWritten) {
+  settings_.WriteFiles = false;
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "earlier results" : "no folder");
+    std::filesystem::remove_all(dir_ / "Result");
+    if (earlier) {
+      std::filesystem::create_directory(dir_ / "Result");
+      WriteEarlierResults();
+    }
+    sink_ = RecordingSink();
+    settings_.mode = Mode::Search;
+    const RunOutcome searched = Run("12321;a\n12345;b\n55555\n");
+    EXPECT_EQ(searched.end, RunEnd::Completed);
+    EXPECT_TRUE(searched.files.empty());
+    EXPECT_EQ(sink_.status, "Найдено 2 номеров");
+    EXPECT_EQ(sink_.rows, (Texts{"12321", "55555"}));
+
+    sink_ = RecordingSink();
+    settings_.mode = Mode::Generator;
+    settings_.RangeStart = "12300";
+    settings_.RangeEnd = "12400";
+    const RunOutcome generated = RunSearch(state_, settings_, sink_);
+    EXPECT_EQ(generated.end, RunEnd::Completed);
+    EXPECT_TRUE(generated.files.empty());
+    EXPECT_EQ(sink_.rows, (Texts{"12321"}));
+    if (earlier) {
+      ExpectEarlierResultsKept();
+      EXPECT_FALSE(std::filesystem::exists(dir_ / "Result" / "generated.txt"));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(dir_ / "Result"));
+    }
+  }
+}
+
 TEST_F(RunSearchTest, StopDuringTheScanSaysSoAndKeepsTheEarlierFiles) {
   WriteEarlierResults();
   std::string list;

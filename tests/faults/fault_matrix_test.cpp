@@ -37,6 +37,8 @@ struct Expected {
   std::string bad = kEarlierBad;    // nothing to read when a folder stands in its place
   std::optional<std::filesystem::perms> good_perms = std::nullopt;  // good.txt's afterwards
   std::string notice = "";  // the line that says a set left half in place was made whole
+  // Why orbisk-cli could not open a list that is not loaded (RunEnd::NoSuchFile).
+  std::string cli_reason = "no such file";
 };
 
 // One row: how to set the fault up in a fresh folder, and what it must give.
@@ -216,7 +218,13 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     EXPECT_EQ(run.status, expected.exit_status);
     if (expected.end == RunEnd::NoSuchFile) {
       EXPECT_NE(run.err.find(expected.message + "\n"), std::string::npos) << run.err;
-      EXPECT_EQ(run.LastErrorLine(), "Cannot open file \"" + list.string() + "\": no such file");
+      EXPECT_EQ(run.LastErrorLine(),
+                "Cannot open file \"" + list.string() + "\": " + expected.cli_reason);
+    } else if (expected.end == RunEnd::Completed) {
+      // A run that wrote its files names their folder after its last status text.
+      EXPECT_TRUE(run.err.ends_with(expected.message + "\nWritten into \"" +
+                                    ResultDir(dir).string() + "\"\n"))
+          << run.err;
     } else {
       EXPECT_NE(run.LastErrorLine().find(expected.message), std::string::npos) << run.err;
     }
@@ -285,6 +293,7 @@ const Fault kFaults[] = {
      .prepare =
          [](const TempDir& dir, Expected& e) {
            e = NoSuchFile();
+           e.cli_reason = "it is a folder";
            return ResultDir(dir);
          }},
     {.name = "a file that cannot be opened",
@@ -391,7 +400,9 @@ const Fault kFaults[] = {
          },
      .cleanup =
          [](const TempDir& dir) {
-           std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
+           // A disk that will not unmount is left to the test folder's removal.
+           [[maybe_unused]] const int unmounted =
+               std::system(("umount " + testing::QuoteArgument((dir / "disk").string())).c_str());
          }},
     {.name = "a file size limit",
      .prepare =

@@ -82,12 +82,15 @@ std::string RowsOnATerminal() {
 }
 
 // Rows and the bar on one terminal: a bar redrawn in place there would land among the rows, so
-// from the first row on the terminal shows rows only.
+// from the first row on the terminal shows rows only, then the line naming the folder written
+// into.
 TEST_F(StandardOutputTest, OnATerminalTheBarNeverLandsAmongTheRows) {
   const std::string shown = OnATerminal("", dir_, list_);
   const auto first_row = shown.find("12321\r\n");
   ASSERT_NE(first_row, std::string::npos) << shown.substr(0, 2000);
-  EXPECT_TRUE(shown.substr(first_row) == RowsOnATerminal()) << shown.substr(first_row, 2000);
+  EXPECT_TRUE(shown.substr(first_row) ==
+              RowsOnATerminal() + "Written into \"" + (dir_ / "Result").string() + "\"\r\n")
+      << shown.substr(first_row, 2000);
   // The bar was there before the rows.
   EXPECT_NE(shown.substr(0, first_row).find("] "), std::string::npos) << shown.substr(0, first_row);
 }

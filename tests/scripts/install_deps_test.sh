@@ -35,7 +35,7 @@ exec env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" "$@"
 STUB
 chmod +x "$work/bin/"* "$work/sudo"
 
-build="g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core help2man"
+build="g++ cmake ninja-build make qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
 # run NAME UID SUDO(yes|no) INSTALLED [VAR=VALUE...] -- GROUP...: the script's status, output and
 # log in $work/NAME.*
 run() {
@@ -67,16 +67,16 @@ run all-there 1000 yes "$build" -- build
 expect all-there 0 ""
 [ -s "$work/all-there.out" ] && fail "all-there: said $(cat "$work/all-there.out")"
 
-without_help2man=${build% help2man}
-run as-root 0 no "$without_help2man" -- build
+without_font=${build% fonts-liberation2}
+run as-root 0 no "$without_font" -- build
 expect as-root 0 "apt-get update -qq [DEBIAN_FRONTEND=noninteractive]
-apt-get install -y -qq --no-install-recommends help2man [DEBIAN_FRONTEND=noninteractive]"
+apt-get install -y -qq --no-install-recommends fonts-liberation2 [DEBIAN_FRONTEND=noninteractive]"
 
-run through-sudo 1000 yes "$without_help2man" -- build
+run through-sudo 1000 yes "$without_font" -- build
 expect through-sudo 0 "sudo env
 apt-get update -qq [DEBIAN_FRONTEND=noninteractive]
 sudo env
-apt-get install -y -qq --no-install-recommends help2man [DEBIAN_FRONTEND=noninteractive]"
+apt-get install -y -qq --no-install-recommends fonts-liberation2 [DEBIAN_FRONTEND=noninteractive]"
 
 run two-groups 0 no "$build" -- build format
 expect two-groups 0 "apt-get update -qq [DEBIAN_FRONTEND=noninteractive]
@@ -85,9 +85,9 @@ apt-get install -y -qq --no-install-recommends clang-format [DEBIAN_FRONTEND=non
 run skipped 1000 no "" ORBISK_SKIP_DEPS=1 -- build test
 expect skipped 0 ""
 
-run no-sudo 1000 no "$without_help2man" -- build
+run no-sudo 1000 no "$without_font" -- build
 expect no-sudo 1 ""
-for text in "missing: help2man" "Neither root nor sudo" "apt-get install help2man" "ORBISK_SKIP_DEPS=1"; do
+for text in "missing: fonts-liberation2" "Neither root nor sudo" "apt-get install fonts-liberation2" "ORBISK_SKIP_DEPS=1"; do
   grep -qF "$text" "$work/no-sudo.out" || fail "no-sudo: does not say \"$text\": $(cat "$work/no-sudo.out")"
 done
 

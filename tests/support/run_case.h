@@ -96,6 +96,11 @@ inline void ExpectThroughCli(const RunCase& c, const std::filesystem::path& cli)
       // The status text leaves out the file; the line after it names the file.
       EXPECT_NE(run.err.find(c.last_text + "\n"), std::string::npos) << run.err;
       EXPECT_EQ(run.LastErrorLine(), "Cannot open file \"" + Utf8(list) + "\": no such file");
+    } else if (c.end == RunEnd::Completed && c.category != Category::Pairs) {
+      // A run that wrote its files names their folder after its last status text.
+      EXPECT_TRUE(
+          run.err.ends_with("\n" + c.last_text + "\nWritten into \"" + Utf8(result) + "\"\n"))
+          << run.err;
     } else {
       EXPECT_EQ(run.LastErrorLine(), c.last_text);
     }

@@ -175,8 +175,8 @@ TEST(OrbiskExe, ClosedAfterAStopEndsOnceTheRunHasRemovedItsTemporaryFile) {
   CloseHandle(process.hProcess);
 }
 
-// The version a user reads in the file's properties is the project's, and each program file
-// carries the icon.
+// The version a user reads in the file's properties is the project's, the maker and the copyright
+// are LICENSE's, and each program file carries the icon.
 TEST(ProgramFiles, CarryTheProjectVersionAndTheIcon) {
   for (const std::filesystem::path program : {ORBISK_EXE, ORBISK_CLI_EXE}) {
     SCOPED_TRACE(program.string());
@@ -196,6 +196,8 @@ TEST(ProgramFiles, CarryTheProjectVersionAndTheIcon) {
     EXPECT_EQ(text(L"ProductVersion"), std::string(window::kVersion));
     EXPECT_EQ(text(L"FileVersion"), std::string(window::kVersion));
     EXPECT_EQ(text(L"OriginalFilename"), program.filename().string());
+    EXPECT_EQ(text(L"CompanyName"), "Orbisk developers");
+    EXPECT_EQ(text(L"LegalCopyright"), "Copyright (c) 2026 the Orbisk developers. MIT licence.");
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));

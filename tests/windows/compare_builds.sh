@@ -39,7 +39,8 @@ failed=0
 
 # Runs both programs with the same arguments (--out and, but for --all, --rows handled here),
 # standard input from $input, and compares. What may differ is made alike first: the folder each
-# side writes to, the Windows build's "\" between folder and file name, and the seconds of --json.
+# side writes to, the Windows build's "\" between folder and file name, the seconds of --json, and
+# the path on the status line that names the folder written into.
 input=/dev/null
 compare() {
   local name=$1
@@ -54,8 +55,9 @@ compare() {
       2>"$side/$name/status" || status=$?
     echo "$status" >"$side/$name/exit"
     for file in rows status; do
+      # The folder written into is named whole, as each system spells it: its path is left aside.
       sed -i -e 's|\\\\|/|g' -e 's|\\|/|g' -e 's|"seconds":[0-9.]*|"seconds":S|' \
-        -e "s|$side/$name|OUT|g" "$side/$name/$file"
+        -e "s|$side/$name|OUT|g" -e 's|^Written into ".*"$|Written into FOLDER|' "$side/$name/$file"
     done
   done
   if diff -r linux/"$name" windows/"$name" >/dev/null; then
@@ -72,6 +74,7 @@ variants_of() {
   "$linux_cli" --help | awk -v head="  $1:" '
     $0 == head || index($0, head " ") == 1 { listing = 1; next }
     listing && /^    [0-9]+  / { print $2; next }
+    listing && /^      / { next }
     { listing = 0 }'
 }
 categories=$("$linux_cli" --help | awk '/^  [a-z]+: / { sub(":", "", $1); print $1 }')
