@@ -3,6 +3,9 @@
 # rows selected, with "Меню" open, with the tooltip of a drop-down, during a run of Generator mode,
 # and of their About windows: docs/main-window.png, docs/main-menu.png, docs/tooltip.png,
 # docs/running.png, docs/about-window.png (Qt) and the same with "win32-" (Win32, under Wine).
+# Then the Win32 window's whole 1024 × 768 screen after the mirrors run at 96 and at 144 DPI
+# (docs/win32-screen-96-dpi.png, docs/win32-screen-144-dpi.png), and while the rows of "Повторы"
+# "xx" fill its list (docs/win32-running-rows.png).
 # Each window runs on a private Xvfb display and is driven as a user would, with the mouse and the
 # keyboard.
 # usage: scripts/screenshots.sh [BUILD] [WINDOWS_BUILD]   (both built already: make, make test-windows)
@@ -160,5 +163,36 @@ sleep 2
 shoot "$window" docs/win32-running.png
 xdotool key Escape
 sleep 0.5
+# The rows of "Повторы" "xx" (a few hundred thousand of the million) pouring into the list at
+# "Normal" speed, the progress panel and "Стоп" over them.
+xdotool mousemove --window "$window" 16 $((70 + bars)) click 1         # "Normal"
+xdotool mousemove --window "$window" 16 $((20 + bars)) click 1         # "Поиск"
+xdotool mousemove --window "$window" 117 $((64 + bars)) click 1        # "Повторы"
+touch "$work/mark"
+xdotool mousemove --window "$window" 430 $((82 + bars)) click 1        # "Старт"
+# good.txt is in place as the rows begin to show, which takes a second or two.
+for _ in $(seq 1200); do [ "$work/Orbisk/Result/good.txt" -nt "$work/mark" ] && break; sleep 0.05; done
+sleep 0.4
+shoot "$window" docs/win32-running-rows.png
+xdotool key Escape
+sleep 0.5
 kill "$program" 2>/dev/null || true
+
+# The whole screen after the mirrors run, at 96 DPI and then at 144, where the window is taller
+# than the screen unless its result list gives way.
+for dpi in 96 144; do
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
+  touch "$work/mark"
+  wine "$work/Orbisk/orbisk.exe" "$list" >/dev/null 2>&1 &
+  program=$!
+  window=$(xdotool search --sync --onlyvisible --name '^Orbisk [0-9.]+$' | head -n 1)
+  sleep 1
+  xdotool windowfocus "$window"
+  xdotool key Tab Tab Right Return
+  wait_for_result "$work/Orbisk/Result/bad.txt"
+  import -display "$DISPLAY" -window root "docs/win32-screen-$dpi-dpi.png"
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+done
 stop_display
