@@ -1,6 +1,7 @@
 // Sorting a rating's rows in the window by each column: 10 million rows of a rating result, as
 // the window keeps them, the keys worked out once and each click's order after.
 #include <benchmark/benchmark.h>
+#include <array>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +46,8 @@ const ResultRows& RatedResult() {
     state.Running = true;
     orbisk::SilentSink sink;
     orbisk::LoadNumberList(state, list, sink);
-    orbisk::RunRating(state, sink, orbisk::RatingClass::Ordinary);
+    std::array<std::int64_t, orbisk::kRatingClasses> kept{};
+    orbisk::RunRating(state, sink, orbisk::RatingClass::Ordinary, false, kept);
     ResultRows result;
     const auto rated = std::make_shared<const orbisk::RatedRows>(state.List, state.GoodList);
     result.AppendRatedRows(rated, rated->Count());

@@ -242,6 +242,9 @@ void TForm1::createStatusBar() {
   mark->setAlignment(Qt::AlignCenter);
   status_panel1_ = new QLabel(bar);
   status_panel1_->setObjectName(QStringLiteral("StatusPanel1"));
+  // A text longer than the panel (a rating's count of each class) is cut at the window's edge, as
+  // a status bar's panel cuts it on Windows, instead of widening the fixed-size window.
+  status_panel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(mark);
   bar->addWidget(status_panel1_, 1);
   setStatusBar(bar);

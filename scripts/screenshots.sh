@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of both windows for the README, after a mirrors run over a million lines with three
-# rows selected, with "Меню" open, with the tooltip of a drop-down, during a run of Generator mode,
-# and of their About windows: docs/main-window.png, docs/main-menu.png, docs/tooltip.png,
-# docs/running.png, docs/about-window.png (Qt) and the same with "win32-" (Win32, under Wine).
+# rows selected, with "Меню" open, with the tooltip of a drop-down, after a rating of the same
+# list sorted by the score, during a run of Generator mode, and of their About windows:
+# docs/main-window.png, docs/main-menu.png, docs/tooltip.png, docs/rating.png, docs/running.png,
+# docs/about-window.png (Qt) and the same with "win32-" (Win32, under Wine).
 # Then the Win32 window's whole 1024 × 768 screen after the mirrors run at 96 and at 144 DPI
 # (docs/win32-screen-96-dpi.png, docs/win32-screen-144-dpi.png), and while the rows of "Повторы"
 # "xx" fill its list (docs/win32-running-rows.png).
@@ -78,10 +79,10 @@ window=$(xdotool search --sync --onlyvisible --name '^Orbisk [0-9.]+$' | head -n
 menu_bar=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
 menu_bar=$((menu_bar - 555))
 xdotool mousemove --window "$window" 201 $((24 + menu_bar)) click 1     # "Зеркала"
-xdotool mousemove --window "$window" 430 $((82 + menu_bar)) click 1     # "Старт"
+xdotool mousemove --window "$window" 430 $((122 + menu_bar)) click 1    # "Старт"
 wait_for_result "$(dirname "$build/qt/orbisk")/Result/bad.txt"
-xdotool mousemove --window "$window" 60 $((236 + menu_bar)) click 1
-xdotool mousemove --window "$window" 60 $((272 + menu_bar)) keydown shift click 1 keyup shift
+xdotool mousemove --window "$window" 60 $((276 + menu_bar)) click 1
+xdotool mousemove --window "$window" 60 $((312 + menu_bar)) keydown shift click 1 keyup shift
 sleep 0.5
 shoot "$window" docs/main-window.png
 xdotool key F10 Down Down
@@ -95,18 +96,29 @@ xdotool key Tab Down Down
 xdotool mousemove --window "$window" 420 $((44 + menu_bar))
 sleep 2
 shoot_over "$(xdotool getwindowpid "$window")" docs/tooltip.png
-xdotool mousemove --window "$window" 240 $((300 + menu_bar)) click 1
+xdotool mousemove --window "$window" 240 $((340 + menu_bar)) click 1
 xdotool key F10 Right Down Return
 about=$(xdotool search --sync --onlyvisible --name 'О программе' | head -n 1)
 sleep 0.5
 shoot "$about" docs/about-window.png
 xdotool mousemove --window "$about" 88 199 click 1                      # "OK"
 sleep 1
+# "Оценка", Tab to its drop-down, "Бронза": a rating, then sorted by a click on "Баллы".
+xdotool mousemove --window "$window" 105 $((104 + menu_bar)) click 1    # "Оценка"
+xdotool key Tab Down Down Down Down
+touch "$work/mark"
+xdotool mousemove --window "$window" 430 $((122 + menu_bar)) click 1    # "Старт"
+wait_for_result "$(dirname "$build/qt/orbisk")/Result/bad.txt"
+sleep 3                                                                  # the rows shown
+xdotool mousemove --window "$window" 200 $((227 + menu_bar)) click 1    # "Баллы"
+sleep 1
+shoot "$window" docs/rating.png
+xdotool mousemove --window "$window" 201 $((24 + menu_bar)) click 1     # "Зеркала"
 # Generator mode over a range far too wide to finish: the progress panel while it goes on.
 xdotool mousemove --window "$window" 16 $((36 + menu_bar)) click 1      # "Генератор"
-retype "$window" 246 $((126 + menu_bar)) 1
-retype "$window" 366 $((125 + menu_bar)) 999999999999
-xdotool mousemove --window "$window" 430 $((82 + menu_bar)) click 1     # "Старт"
+retype "$window" 246 $((166 + menu_bar)) 1
+retype "$window" 366 $((165 + menu_bar)) 999999999999
+xdotool mousemove --window "$window" 430 $((122 + menu_bar)) click 1    # "Старт"
 sleep 2
 shoot "$window" docs/running.png
 xdotool key Escape
@@ -132,8 +144,8 @@ wait_for_result "$work/Orbisk/Result/bad.txt"
 # The caption and menu bars above the client area.
 bars=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
 bars=$((bars - 555))
-xdotool mousemove --window "$window" 60 $((236 + bars)) click 1
-xdotool mousemove --window "$window" 60 $((272 + bars)) keydown shift click 1 keyup shift
+xdotool mousemove --window "$window" 60 $((276 + bars)) click 1
+xdotool mousemove --window "$window" 60 $((312 + bars)) keydown shift click 1 keyup shift
 sleep 0.5
 shoot "$window" docs/win32-main-window.png
 xdotool key F10 Down Down
@@ -146,7 +158,7 @@ xdotool key Tab Down Down
 xdotool mousemove --window "$window" 420 $((44 + bars))
 sleep 2
 shoot_over "$(xdotool getwindowpid "$window")" docs/win32-tooltip.png
-xdotool mousemove --window "$window" 240 $((300 + bars)) click 1
+xdotool mousemove --window "$window" 240 $((340 + bars)) click 1
 xdotool windowfocus "$window"
 xdotool key F10 Right Down Return
 about=$(xdotool search --sync --onlyvisible --name 'О программе' | head -n 1)
@@ -155,10 +167,20 @@ shoot "$about" docs/win32-about-window.png
 caption=$(xdotool getwindowgeometry "$about" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
 xdotool mousemove --window "$about" 88 $((199 + caption - 211)) click 1
 sleep 1
+xdotool mousemove --window "$window" 105 $((104 + bars)) click 1       # "Оценка"
+xdotool key Tab Down Down Down Down
+touch "$work/mark"
+xdotool mousemove --window "$window" 430 $((122 + bars)) click 1       # "Старт"
+wait_for_result "$work/Orbisk/Result/bad.txt"
+sleep 3                                                                 # the rows shown
+xdotool mousemove --window "$window" 200 $((227 + bars)) click 1       # "Баллы"
+sleep 1
+shoot "$window" docs/win32-rating.png
+xdotool mousemove --window "$window" 201 $((24 + bars)) click 1        # "Зеркала"
 xdotool mousemove --window "$window" 16 $((36 + bars)) click 1         # "Генератор"
-retype "$window" 246 $((126 + bars)) 1
-retype "$window" 366 $((125 + bars)) 999999999999
-xdotool mousemove --window "$window" 430 $((82 + bars)) click 1        # "Старт"
+retype "$window" 246 $((166 + bars)) 1
+retype "$window" 366 $((165 + bars)) 999999999999
+xdotool mousemove --window "$window" 430 $((122 + bars)) click 1       # "Старт"
 sleep 2
 shoot "$window" docs/win32-running.png
 xdotool key Escape

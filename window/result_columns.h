@@ -22,7 +22,7 @@ inline constexpr ResultColumn kPlainColumns[] = {{kResultColumn, kResultColumnWi
 // A rating's rows: the number as the list holds it, then what the rating says of it.
 enum RatingColumn : std::size_t { kNumberColumn, kClassColumn, kScoreColumn, kWhyColumn };
 inline constexpr ResultColumn kRatingColumns[] = {
-    {"Номер", 84, true}, {"Класс", 72, true}, {"Баллы", 56, true}, {"Почему", 229, true}};
+    {"Номер", 76, true}, {"Класс", 72, true}, {"Баллы", 64, true}, {"Почему", 229, true}};
 
 static_assert(kRatingColumns[0].width + kRatingColumns[1].width + kRatingColumns[2].width +
                       kRatingColumns[3].width ==

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -70,6 +71,7 @@ class RunTest : public QObject {
   // rows it draws; the next run of another category has one column again.
   void ratingRunShowsItsColumnsAndAHeadingClickSorts() {
     WindowFixture f;
+    const QSize size = f.form.size();
     f.UseList(
         "513847000\r\n\xCF"
         "1234;t\r\n777777777\r\n");
@@ -85,6 +87,13 @@ class RunTest : public QObject {
       QCOMPARE(headings->sectionSize(column), window::kRatingColumns[column].width);
     }
     QCOMPARE(captions, QStringList({"Номер", "Класс", "Баллы", "Почему"}));
+    // A status text longer than the bar, as a rating of a large list counts its classes, is cut.
+    f.form.Form().SetText(C::StatusBar1,
+                          "Найдено 524866 номеров: Эксклюзив 48831, Платина 54758, Золото "
+                          "104046, Серебро 108246, Бронза 208985");
+    QCoreApplication::processEvents();
+    QCOMPARE(f.form.size(), size);
+    QVERIFY(f.form.statusBar()->sizeHint().width() <= size.width());
     QCOMPARE(ShownRows(rows), QStringList({"777777777", "513847000", "П1234"}));
     QCOMPARE(rows.data(rows.index(1, 1)).toString(), QStringLiteral("Золото"));
     QCOMPARE(rows.data(rows.index(1, 2)).toString(), QStringLiteral("62.0"));

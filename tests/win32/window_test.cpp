@@ -149,6 +149,88 @@ TEST_F(Win32Window, SearchOfASmallListEndToEnd) {
   EXPECT_NE(IsWindowEnabled(H(C::Button1)), FALSE);
 }
 
+// The headings of the list's columns and the order mark on each, as the header shows them.
+struct Heading {
+  std::string caption;
+  int width;
+  int mark;  // HDF_SORTUP, HDF_SORTDOWN or 0
+  bool operator==(const Heading&) const = default;
+};
+
+std::vector<Heading> Headings(HWND list) {
+  std::vector<Heading> headings;
+  HWND header = ListView_GetHeader(list);
+  for (int i = 0; i < Header_GetItemCount(header); ++i) {
+    wchar_t text[64] = {};
+    HDITEMW item = {};
+    item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    Header_GetItem(header, i, &item);
+    headings.push_back({Utf8(text), item.cxy, item.fmt & (HDF_SORTUP | HDF_SORTDOWN)});
+  }
+  return headings;
+}
+
+std::string CellOf(HWND list, int row, int column) {
+  wchar_t text[512] = {};
+  LVITEMW item = {};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = static_cast<int>(std::size(text));
+  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  return Utf8(text);
+}
+
+// A press and release of the left button on heading `column`, as the header window gets them.
+void ClickHeading(HWND list, int column) {
+  HWND header = ListView_GetHeader(list);
+  RECT rect = {};
+  Header_GetItemRect(header, column, &rect);
+  const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(header, WM_LBUTTONUP, 0, at);
+}
+
+TEST_F(Win32Window, RatingRunShowsItsColumnsAndAHeadingClickSorts) {
+  UseList(
+      "513847000\r\n\xCF"
+      "1234;t\r\n777777777\r\n");
+  Click(C::RadioButton12);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox8)) != FALSE; }));
+  Choose(C::ComboBox8, 5);  // "Все"
+  RunAndWait();
+  HWND list = H(C::ListView1);
+  const int dpi = static_cast<int>(DpiOf(window_->Handle()));
+  const auto width = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+  EXPECT_EQ(Headings(list), (std::vector<Heading>{{"Номер", width(76), 0},
+                                                  {"Класс", width(72), 0},
+                                                  {"Баллы", width(64), 0},
+                                                  {"Почему", width(229), 0}}));
+  EXPECT_EQ(ListRows(list), (Strings{"777777777", "513847000", "П1234"}));
+  EXPECT_EQ(CellOf(list, 1, 1), "Золото");
+  EXPECT_EQ(CellOf(list, 1, 2), "62.0");
+  EXPECT_EQ(CellOf(list, 1, 3), "три нуля в конце");
+
+  SelectRows({0});
+  ClickHeading(list, 0);
+  EXPECT_EQ(ListRows(list), (Strings{"513847000", "777777777", "П1234"}));
+  EXPECT_EQ(Headings(list)[0].mark, HDF_SORTUP);
+  EXPECT_EQ(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0), 0);
+  ClickHeading(list, 0);
+  EXPECT_EQ(ListRows(list), (Strings{"П1234", "777777777", "513847000"}));
+  EXPECT_EQ(Headings(list)[0].mark, HDF_SORTDOWN);
+  ClickHeading(list, 2);
+  EXPECT_EQ(Headings(list)[0].mark, 0);
+  EXPECT_EQ(Headings(list)[2].mark, HDF_SORTDOWN);
+
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
+  RunAndWait();
+  EXPECT_EQ(Headings(list), (std::vector<Heading>{{"Результат", width(441), 0}}));
+  EXPECT_EQ(ListRows(list), (Strings{"777777777"}));
+}
+
 TEST_F(Win32Window, ListGivenAsArgumentShowsInTheFileField) {
   const auto list = UseList("45654;q\r\n");
   EXPECT_EQ(TextOf(H(C::Edit2)), Utf8(list.wstring()));
