@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FitCase{"FitsAt96Dpi", {0, 0, 1024, 768}, 6, 42, 96, 0, {269, 85, 485, 597}},
         // 144 DPI on 1024 × 768: 833 pixels of client area alone; the list gives up 85 of its
-        // 353 layout pixels (128 of the screen's), and the window fills the height.
+        // 313 layout pixels (128 of the screen's), and the window fills the height.
         FitCase{"At144DpiOn768Pixels", {0, 0, 1024, 768}, 6, 63, 144, 85, {149, 0, 725, 768}},
         // A laptop of 1366 × 768 at 125 % with a task bar: 728 pixels of work area.
         FitCase{"At120DpiAboveATaskBar", {0, 0, 1366, 728}, 8, 53, 120, 15, {379, 0, 607, 728}},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {-1003, 64, 725, 896}},
         // Even five rows are too many: the list keeps them, the caption bar stays in the area.
-        FitCase{"TooSmallEvenThen", {0, 0, 800, 300}, 6, 63, 144, 243, {37, 0, 725, 531}}),
+        FitCase{"TooSmallEvenThen", {0, 0, 800, 300}, 6, 63, 144, 203, {37, 0, 725, 591}}),
     [](const auto& row) { return row.param.name; });
 
 TEST(Fit, WindowMovedToAnotherScreenIsKeptWithinItsWorkArea) {
