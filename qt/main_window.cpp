@@ -44,7 +44,11 @@ TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMa
   form_->FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// QWidget's destructor closes the window after form_ is gone, and the list's header asks its model
+// for the headings as it hides: the list lets go of the model first.
+TForm1::~TForm1() {
+  ListView1()->setModel(nullptr);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (form_->CloseQuery()) {
