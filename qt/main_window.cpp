@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTableView>
 #include <QUrl>
 #include <vector>
 
