@@ -61,7 +61,9 @@ TEST(LoneConsoleTest, ADoubleClickedProgramExplainsItselfAndWaitsForEnter) {
 
 TEST(LoneConsoleTest, SharingItsConsoleNoArgumentIsAUsageErrorThatDoesNotWait) {
   // The test's own console is shared with the program, as a shell's is.
-  if (GetConsoleWindow() == nullptr) ASSERT_TRUE(AllocConsole());
+  if (GetConsoleWindow() == nullptr) {
+    ASSERT_TRUE(AllocConsole());
+  }
   const TempDir dir;
   const ProgramRun run = testing::RunProgram(ORBISK_CLI, {}, dir / "stderr");
   EXPECT_EQ(run.status, 2);
