@@ -157,20 +157,14 @@ class RatingHelper {
 bool RateEntries(RunState& state, ProgressSink& sink, ListRating& rating,
                  std::vector<std::uint32_t>& counts) {
   RatingHelper helper(rating);
+  // A pause before each stretch of 1000 times SpeedFactor entries of the run's own blocks.
   const std::size_t interval = 1000 * static_cast<std::size_t>(state.SpeedFactor);
-  std::int64_t until_pause = 0;
+  Pauses pauses(state, sink, 1);
   for (std::size_t block; (block = rating.TakeBlock()) < rating.Blocks();) {
     const std::size_t end = std::min((block + 1) * ListRating::kBlock, rating.Entries());
     for (std::size_t from = block * ListRating::kBlock; from < end; from += interval) {
-      if (until_pause-- == 0) {
-        until_pause = 0;
-        if (!state.Running) return false;
-        state.FoundCount = static_cast<std::int64_t>(rating.Found());
-        sink.SetBarPosition(static_cast<std::int64_t>(from));
-        sink.SetCounterText(std::to_string(state.FoundCount));
-        sink.ProcessMessages();
-        if (!state.Running) return false;
-      }
+      state.FoundCount = static_cast<std::int64_t>(rating.Found());
+      if (!pauses.At(static_cast<std::int64_t>(from))) return false;
       rating.Rate(from, std::min(from + interval, end), counts);
     }
   }
