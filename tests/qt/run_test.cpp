@@ -12,11 +12,14 @@
 #include <QTableView>
 #include <QTest>
 
+#include <chrono>
+
 #include "result_columns.h"
 #include "result_model.h"
 #include "widget_state.h"
 #include "window_fixture.h"
 #include "window_look.h"
+#include "window_sink.h"
 
 namespace orbisk::qt::testing {
 namespace {
@@ -157,6 +160,9 @@ class RunTest : public QObject {
     f.UseList(MirrorList(200000, 0));
     ClickRadio(f.Control(C::RadioButton4));
     ClickRadio(f.Control(C::RadioButton10));  // "Normal": a pause every ten rows
+    // Every pause refreshes the window, however fast this machine fills the list.
+    auto now = std::chrono::steady_clock::now();
+    f.form.Form().SetClock([&now] { return now += window::WindowSink::kRefreshInterval; });
     QStringList covered = {"not seen"};
     AtRunPause pause(
         [&] {
