@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "crafted_lists.h"
+#include "bench/crafted_lists.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "colliding_numbers.h"
+#include "tests/support/colliding_numbers.h"
 
 namespace orbisk::bench {
 

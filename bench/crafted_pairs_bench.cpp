@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "crafted_lists.h"
-#include "list_loader.h"
-#include "pairs/pair_search.h"
-#include "run_state.h"
-#include "silent_sink.h"
+#include "bench/crafted_lists.h"
+#include "engine/list_loader.h"
+#include "engine/pairs/pair_search.h"
+#include "engine/run_state.h"
+#include "tests/support/silent_sink.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "run_search.h"
-#include "silent_sink.h"
+#include "engine/run_search.h"
+#include "tests/support/silent_sink.h"
 
 namespace {
 

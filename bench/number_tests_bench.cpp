@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chosen_test.h"
+#include "engine/chosen_test.h"
 
 namespace {
 

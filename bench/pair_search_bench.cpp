@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "category_table.h"
-#include "list_loader.h"
-#include "pair_rules.h"
-#include "pairs/pair_search.h"
-#include "run_state.h"
-#include "silent_sink.h"
+#include "engine/list_loader.h"
+#include "engine/pairs/pair_search.h"
+#include "engine/run_state.h"
+#include "patterns/category_table.h"
+#include "patterns/pair_rules.h"
+#include "tests/support/silent_sink.h"
 
 extern char** environ;
 

@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "list_loader.h"
-#include "rated_rows.h"
-#include "rating_run.h"
-#include "result_order.h"
-#include "silent_sink.h"
+#include "engine/list_loader.h"
+#include "engine/rated_rows.h"
+#include "engine/rating_run.h"
+#include "tests/support/silent_sink.h"
+#include "window/result_order.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
-#include "wide_text.h"
+#include "win32/main_window.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
-#include "result_model.h"
-#include "window_look.h"
+#include "qt/main_window.h"
+#include "qt/result_model.h"
+#include "qt/window_look.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The run's progress on a terminal: status lines, a redrawn bar, rows on standard output.
-#include "console_sink.h"
+#include "cli/console_sink.h"
 
 #include <csignal>
 
-#include "console_text.h"
+#include "cli/console_text.h"
 
 namespace orbisk {
 namespace {

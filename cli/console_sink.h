@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "progress_sink.h"
-#include "run_state.h"
-#include "standard_output.h"
+#include "cli/standard_output.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

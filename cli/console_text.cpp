@@ -1,5 +1,5 @@
 // Text for the terminal: the wide console API on a Windows console, the bytes themselves elsewhere.
-#include "console_text.h"
+#include "cli/console_text.h"
 
 #include <cstdlib>
 #include <string_view>

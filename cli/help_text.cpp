@@ -1,15 +1,15 @@
 // orbisk-cli's usage lines and its help, the options and categories read from their tables.
-#include "help_text.h"
+#include "cli/help_text.h"
 
 #include <algorithm>
 #include <string>
 
-#include "category_table.h"
-#include "option_table.h"
+#include "cli/option_table.h"
+#include "cli/text_wrap.h"
+#include "engine/files/result_folder.h"
+#include "engine/files/run_errors.h"
 #include "orbisk_version.h"
-#include "result_folder.h"
-#include "run_errors.h"
-#include "text_wrap.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 namespace {

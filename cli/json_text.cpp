@@ -1,5 +1,5 @@
 // Escaping for JSON: control characters as \u escapes, invalid UTF-8 replaced or kept as base64.
-#include "json_text.h"
+#include "cli/json_text.h"
 
 namespace orbisk {
 namespace {

@@ -1,5 +1,5 @@
 // A console of the program's own: asked of Windows, which lists the processes attached to it.
-#include "lone_console.h"
+#include "cli/lone_console.h"
 
 #include <cstdio>
 

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <system_error>
 
-#include "console_sink.h"
-#include "console_text.h"
-#include "help_text.h"
-#include "lone_console.h"
-#include "options.h"
-#include "program_args.h"
-#include "program_file.h"
-#include "result_folder.h"
-#include "run_errors.h"
-#include "run_report.h"
-#include "run_search.h"
-#include "standard_output.h"
-#include "stop_signals.h"
+#include "cli/console_sink.h"
+#include "cli/console_text.h"
+#include "cli/help_text.h"
+#include "cli/lone_console.h"
+#include "cli/options.h"
+#include "cli/program_args.h"
+#include "cli/program_file.h"
+#include "cli/run_report.h"
+#include "cli/standard_output.h"
+#include "cli/stop_signals.h"
+#include "engine/files/result_folder.h"
+#include "engine/files/run_errors.h"
+#include "engine/run_search.h"
 
 namespace {
 

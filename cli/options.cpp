@@ -1,5 +1,5 @@
 // Reading orbisk-cli's command line into the settings of one run.
-#include "options.h"
+#include "cli/options.h"
 
 #include <optional>
 #include <string_view>
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "category_table.h"
-#include "cp1251.h"
-#include "option_table.h"
-#include "utf8_path.h"
-#include "variant_names.h"
+#include "cli/option_table.h"
+#include "cli/utf8_path.h"
+#include "cli/variant_names.h"
+#include "patterns/category_table.h"
+#include "patterns/cp1251.h"
 
 namespace orbisk {
 namespace {

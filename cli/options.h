@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "run_settings.h"
+#include "engine/run_settings.h"
 
 namespace orbisk {
 

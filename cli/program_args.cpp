@@ -1,5 +1,5 @@
 // The command line as UTF-8: from the wide command line on Windows, from argv elsewhere.
-#include "program_args.h"
+#include "cli/program_args.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -1,5 +1,5 @@
 // The running program's own path, where the system can tell it.
-#include "program_file.h"
+#include "cli/program_file.h"
 
 #include <system_error>
 
@@ -9,7 +9,7 @@
 #include <string>
 #endif
 
-#include "utf8_path.h"
+#include "cli/utf8_path.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // The end of a run told three ways: an exit status, a line of JSON, a table for the terminal.
-#include "run_report.h"
+#include "cli/run_report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
-#include "cp1251.h"
-#include "json_text.h"
-#include "text_wrap.h"
+#include "cli/json_text.h"
+#include "cli/text_wrap.h"
+#include "patterns/cp1251.h"
 
 namespace orbisk {
 namespace {

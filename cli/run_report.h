@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "options.h"
-#include "run_search.h"
-#include "run_state.h"
+#include "cli/options.h"
+#include "engine/run_search.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

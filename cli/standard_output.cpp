@@ -1,10 +1,10 @@
 // Standard output written until its first failure, which is then reported once.
-#include "standard_output.h"
+#include "cli/standard_output.h"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "console_text.h"
+#include "cli/console_text.h"
 
 #if defined(_WIN32)
 #include <io.h>

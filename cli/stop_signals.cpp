@@ -1,11 +1,11 @@
 // Stop signals: the first asks the run to stop, a second ends the program where it stands.
-#include "stop_signals.h"
+#include "cli/stop_signals.h"
 
 #include <atomic>
 #include <csignal>
 
-#include "console_sink.h"
-#include "program_end.h"
+#include "cli/console_sink.h"
+#include "engine/files/program_end.h"
 
 namespace orbisk {
 namespace {

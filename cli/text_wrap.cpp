@@ -1,5 +1,5 @@
 // Text broken into lines of a given width, counted in the columns a terminal shows.
-#include "text_wrap.h"
+#include "cli/text_wrap.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Naming categories and variants: decimal indexes, short names and captions in any case.
-#include "variant_names.h"
+#include "cli/variant_names.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "category_table.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 

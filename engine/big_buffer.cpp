@@ -1,5 +1,5 @@
 // Large blocks from the system directly: huge pages and growth without copying on Linux.
-#include "big_buffer.h"
+#include "engine/big_buffer.h"
 
 #include <algorithm>
 #include <cstdint>

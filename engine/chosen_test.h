@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "category_table.h"
-#include "combination.h"
-#include "mask.h"
-#include "rating.h"
-#include "run_settings.h"
+#include "engine/run_settings.h"
+#include "patterns/category_table.h"
+#include "patterns/combination.h"
+#include "patterns/mask.h"
+#include "patterns/rating.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // Every variant in one scan: blocks of the list judged on two threads, files written behind them.
-#include "every_variant_scan.h"
+#include "engine/every_variant_scan.h"
 
 #include <atomic>
 #include <bit>
@@ -12,11 +12,11 @@
 #include <system_error>
 #include <thread>
 
-#include "combination.h"
-#include "digit_value.h"
-#include "mask.h"
-#include "result_writers.h"
-#include "variant_verdicts.h"
+#include "engine/result_writers.h"
+#include "patterns/combination.h"
+#include "patterns/digit_value.h"
+#include "patterns/mask.h"
+#include "patterns/variant_verdicts.h"
 
 namespace orbisk {
 namespace {

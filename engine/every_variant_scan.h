@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "progress_sink.h"
-#include "run_settings.h"
-#include "run_state.h"
-#include "variant_tally.h"
+#include "engine/progress_sink.h"
+#include "engine/run_settings.h"
+#include "engine/run_state.h"
+#include "engine/variant_tally.h"
 
 namespace orbisk {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "decimal_counter.h"
-#include "number_range.h"
-#include "pausing_work.h"
-#include "progress_sink.h"
-#include "result_file.h"
-#include "run_state.h"
+#include "engine/decimal_counter.h"
+#include "engine/files/pausing_work.h"
+#include "engine/files/result_file.h"
+#include "engine/number_range.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

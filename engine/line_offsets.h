@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "big_buffer.h"
+#include "engine/big_buffer.h"
 
 namespace orbisk {
 

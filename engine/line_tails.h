@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "big_buffer.h"
+#include "engine/big_buffer.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // The loading stage: the list file read and split into lines in one pass.
-#include "list_loader.h"
+#include "engine/list_loader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,9 +23,9 @@
 #include <unistd.h>  // dup, read
 #endif
 
-#include "list_line.h"
-#include "pausing_work.h"
-#include "run_errors.h"
+#include "engine/files/pausing_work.h"
+#include "engine/files/run_errors.h"
+#include "engine/list_line.h"
 
 namespace orbisk {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "load_verdicts.h"
-#include "loading_writers.h"
-#include "progress_sink.h"
-#include "run_state.h"
+#include "engine/load_verdicts.h"
+#include "engine/loading_writers.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

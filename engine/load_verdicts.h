@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "big_buffer.h"
-#include "matches.h"
+#include "engine/big_buffer.h"
+#include "engine/matches.h"
 
 namespace orbisk {
 

@@ -1,7 +1,7 @@
 // The result files written behind the loading.
-#include "loading_writers.h"
+#include "engine/loading_writers.h"
 
-#include "result_writers.h"
+#include "engine/result_writers.h"
 
 namespace orbisk {
 

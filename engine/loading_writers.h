@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-#include "load_verdicts.h"
-#include "number_list.h"
-#include "result_set.h"
-#include "run_state.h"
+#include "engine/files/result_set.h"
+#include "engine/load_verdicts.h"
+#include "engine/number_list.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "big_buffer.h"
-#include "number_list.h"
+#include "engine/big_buffer.h"
+#include "engine/number_list.h"
 
 namespace orbisk {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "big_buffer.h"
-#include "line_offsets.h"
-#include "line_tails.h"
-#include "list_line.h"
+#include "engine/big_buffer.h"
+#include "engine/line_offsets.h"
+#include "engine/line_tails.h"
+#include "engine/list_line.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // Reading the Generator range as typed, with the reason when it is none.
-#include "number_range.h"
+#include "engine/number_range.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // The rows a pair result shows: taking the result over and reading one row.
-#include "pair_rows.h"
+#include "engine/pair_rows.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "matches.h"
-#include "number_list.h"
+#include "engine/matches.h"
+#include "engine/number_list.h"
 
 namespace orbisk {
 

@@ -1,9 +1,9 @@
 // What a progress sink does unless it says otherwise: rows of a pair or rating result one by one,
 // notices as status lines.
-#include "progress_sink.h"
+#include "engine/progress_sink.h"
 
-#include "pair_rows.h"
-#include "rated_rows.h"
+#include "engine/pair_rows.h"
+#include "engine/rated_rows.h"
 
 namespace orbisk {
 

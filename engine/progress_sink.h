@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/files/pause_sink.h"
+
 namespace orbisk {
 
 class PairRows;
@@ -42,10 +44,8 @@ class RatedRows;
 //   options, and the front end shows its message. It leaves the result files as ResultWriters
 //   describes, the status text as last set (which may already count the matches: a window then
 //   shows FailureStatusText instead), and no rows.
-class ProgressSink {
+class ProgressSink : public PauseSink {
  public:
-  virtual ~ProgressSink() = default;
-
   // The stage under way: "Загрузка", "Поиск", "Генерация" or "Оформление результата".
   virtual void SetPhaseText(std::string_view text) = 0;
   // How far the stage has come in words: lines loaded, matches found, rows shown of all.
@@ -59,7 +59,7 @@ class ProgressSink {
   // A line the user is to see whatever else is shown: that a set of result files a killed run left
   // half in place was made whole (RecoverResultFolder). It comes before the run touches its result
   // folder. By default it is the status line, until the run sets the next one.
-  virtual void ShowNotice(std::string_view text);
+  void ShowNotice(std::string_view text) override;
   // Empties the result list: the first call of every run.
   virtual void ClearResultRows() = 0;
   // Appends a row: a match's number part, or the empty row after a pair (its data() may be null).
@@ -76,7 +76,7 @@ class ProgressSink {
   // Locks (false) or frees (true) the options, Start and the menus; when, see above.
   virtual void SetControlsEnabled(bool enabled) = 0;
   // A pause for the front end: show what was set, take the user's input, a Stop included.
-  virtual void ProcessMessages() = 0;
+  void ProcessMessages() override = 0;
   // Whether the display stage shows rows at all; read once, as it begins.
   virtual bool ShowResults() = 0;
 };

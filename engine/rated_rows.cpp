@@ -1,5 +1,5 @@
 // The rows a rating result shows: taking the result over and writing one row out.
-#include "rated_rows.h"
+#include "engine/rated_rows.h"
 
 #include <utility>
 

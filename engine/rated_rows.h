@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "matches.h"
-#include "number_list.h"
-#include "rating.h"
+#include "engine/matches.h"
+#include "engine/number_list.h"
+#include "patterns/rating.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // The search stage of a rating: a sort key per entry, a counting sort, and the two result files.
-#include "rating_run.h"
+#include "engine/rating_run.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "big_buffer.h"
-#include "rating.h"
-#include "result_set.h"
+#include "engine/big_buffer.h"
+#include "engine/files/result_set.h"
+#include "patterns/rating.h"
 
 namespace orbisk {
 namespace {
@@ -231,7 +231,7 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool wri
   });
   keys.Release();
   if (!state.Running) return false;
-  const bool finished = FinishWithPauses(files, state, sink, [&] { files.Complete(); });
+  const bool finished = FinishWithPauses(files, state.Running, sink, [&] { files.Complete(); });
   state.GoodList.SetRanked(std::move(order));
   return finished;
 }

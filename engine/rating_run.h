@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "progress_sink.h"
-#include "rating_table.h"
-#include "run_state.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
+#include "patterns/rating_table.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // The two threads that write a set of result files behind the scan.
-#include "result_writers.h"
+#include "engine/result_writers.h"
 
 #include <bit>
 #include <new>
@@ -65,7 +65,7 @@ void ResultWriters::Complete(std::size_t scanned) {
 
 bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
                       ProgressSink& sink) {
-  return FinishWithPauses(writers.Files(), state, sink, [&] { writers.Complete(scanned); });
+  return FinishWithPauses(writers.Files(), state.Running, sink, [&] { writers.Complete(scanned); });
 }
 
 // The file with the fewest entries written of those a writer may take (none is at it, it has not

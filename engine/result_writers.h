@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "matches.h"
-#include "number_list.h"
-#include "progress_sink.h"
-#include "result_file.h"
-#include "result_set.h"
-#include "run_state.h"
+#include "engine/files/result_file.h"
+#include "engine/files/result_set.h"
+#include "engine/matches.h"
+#include "engine/number_list.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

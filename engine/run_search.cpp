@@ -1,5 +1,5 @@
 // One run: its stages in order, the display stage and the end-of-run steps.
-#include "run_search.h"
+#include "engine/run_search.h"
 
 #include <exception>
 #include <memory>
@@ -7,19 +7,19 @@
 #include <string>
 #include <variant>
 
-#include "chosen_test.h"
-#include "commit_record.h"
-#include "digit_value.h"
-#include "every_variant_scan.h"
-#include "generator.h"
-#include "list_loader.h"
-#include "pair_rows.h"
-#include "pairs/pair_search.h"
-#include "rated_rows.h"
-#include "rating_run.h"
-#include "result_folder.h"
-#include "run_errors.h"
-#include "single_scan.h"
+#include "engine/chosen_test.h"
+#include "engine/every_variant_scan.h"
+#include "engine/files/commit_record.h"
+#include "engine/files/result_folder.h"
+#include "engine/files/run_errors.h"
+#include "engine/generator.h"
+#include "engine/list_loader.h"
+#include "engine/pair_rows.h"
+#include "engine/pairs/pair_search.h"
+#include "engine/rated_rows.h"
+#include "engine/rating_run.h"
+#include "engine/single_scan.h"
+#include "patterns/digit_value.h"
 
 namespace orbisk {
 namespace {

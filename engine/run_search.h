@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "progress_sink.h"
-#include "rating_table.h"
-#include "run_errors.h"
-#include "run_settings.h"
-#include "run_state.h"
-#include "variant_tally.h"
+#include "engine/files/run_errors.h"
+#include "engine/progress_sink.h"
+#include "engine/run_settings.h"
+#include "engine/run_state.h"
+#include "engine/variant_tally.h"
+#include "patterns/rating_table.h"
 
 namespace orbisk {
 

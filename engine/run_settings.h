@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "category_table.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 

@@ -1,7 +1,7 @@
 // Setting up what lives from the window's creation to the program's end.
-#include "run_state.h"
+#include "engine/run_state.h"
 
-#include "result_folder.h"
+#include "engine/files/result_folder.h"
 
 namespace orbisk {
 

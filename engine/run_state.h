@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "matches.h"
-#include "number_list.h"
+#include "engine/matches.h"
+#include "engine/number_list.h"
 
 namespace orbisk {
 

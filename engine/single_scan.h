@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "load_verdicts.h"
-#include "loading_writers.h"
-#include "progress_sink.h"
-#include "result_writers.h"
-#include "run_state.h"
+#include "engine/load_verdicts.h"
+#include "engine/loading_writers.h"
+#include "engine/progress_sink.h"
+#include "engine/result_writers.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 
@@ -58,7 +58,8 @@ inline bool ScanJudged(RunState& state, ProgressSink& sink, const LoadVerdicts& 
                        LoadingWriters& writers) {
   state.GoodList.StartScan(static_cast<std::size_t>(state.LoadedCount));
   return SortEntries(state, sink, state.LoadedCount, verdicts, [](std::size_t) {}) &&
-         FinishWithPauses(writers.Files(), state, sink, [&] { writers.Files().Complete(); });
+         FinishWithPauses(writers.Files(), state.Running, sink,
+                          [&] { writers.Files().Complete(); });
 }
 
 // The scan of verdicts taken while the list loaded, for a run that writes no result file.

@@ -11,7 +11,7 @@ endif()
 set(parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} 0 0 0)
 list(SUBLIST parts 0 3 parts)
 list(JOIN parts "." ORBISK_MSI_VERSION)
-# engine/result_folder.h names the same file.
+# engine/files/result_folder.h names the same file.
 set(ORBISK_INSTALLED_MARKER orbisk-installed.txt)
 # wixl takes the files by names relative to its folders: the texts are made in this folder, and
 # the programs and the icon are copied into it before each run.

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <variant>
 
-#include "digit_variety.h"
-#include "ladders.h"
-#include "mirrors.h"
-#include "number_test.h"
-#include "pair_rules.h"
-#include "rating_table.h"
-#include "repeats.h"
+#include "patterns/digit_variety.h"
+#include "patterns/ladders.h"
+#include "patterns/mirrors.h"
+#include "patterns/number_test.h"
+#include "patterns/pair_rules.h"
+#include "patterns/rating_table.h"
+#include "patterns/repeats.h"
 
 namespace orbisk {
 

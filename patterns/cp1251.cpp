@@ -1,5 +1,5 @@
 // Windows-1251 to and from Unicode, with one table for the upper half of the code page.
-#include "cp1251.h"
+#include "patterns/cp1251.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The conversion error's message, with the character decoded for the user.
-#include "digit_value.h"
+#include "patterns/digit_value.h"
 
-#include "cp1251.h"
-#include "printable_text.h"
+#include "patterns/cp1251.h"
+#include "patterns/printable_text.h"
 
 namespace orbisk {
 namespace {

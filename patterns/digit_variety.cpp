@@ -1,5 +1,5 @@
 // Digit variety: counting the different digits of a number and how they stand.
-#include "digit_variety.h"
+#include "patterns/digit_variety.h"
 
 #include <array>
 #include <bit>

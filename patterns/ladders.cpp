@@ -1,5 +1,5 @@
 // Ladders: the window searches and the full-ladder check.
-#include "ladders.h"
+#include "patterns/ladders.h"
 
 #include <cstring>
 #include <string>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "digit_value.h"
+#include "patterns/digit_value.h"
 
 namespace orbisk {
 namespace {

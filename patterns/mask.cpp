@@ -1,5 +1,5 @@
 // Mask: compiling typed text and testing a number against it.
-#include "mask.h"
+#include "patterns/mask.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 // Mirrors: the byte comparison and the digit counts behind "Best only".
-#include "mirrors.h"
+#include "patterns/mirrors.h"
 
 #include <array>
 
-#include "digit_value.h"
+#include "patterns/digit_value.h"
 
 namespace orbisk {
 

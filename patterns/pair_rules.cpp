@@ -1,5 +1,5 @@
 // Pair rules: the byte comparisons that decide whether two numbers of a list form a pair.
-#include "pair_rules.h"
+#include "patterns/pair_rules.h"
 
 #include <cstddef>
 

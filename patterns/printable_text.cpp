@@ -1,5 +1,5 @@
 // Escaping control characters for messages.
-#include "printable_text.h"
+#include "patterns/printable_text.h"
 
 namespace orbisk {
 namespace {

@@ -1,11 +1,11 @@
 // The rating: the patterns found, then the score and the class they give.
-#include "rating.h"
+#include "patterns/rating.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
-#include "rating_patterns.h"
+#include "patterns/rating_patterns.h"
 
 namespace orbisk {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rating_table.h"
+#include "patterns/rating_table.h"
 
 namespace orbisk {
 

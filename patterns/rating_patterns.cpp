@@ -1,6 +1,6 @@
 // The patterns of a number of digits: found step by step for any length, and for numbers of up to
 // 64 digits from bit masks of neighbouring digits, which is what nearly every list holds.
-#include "rating_patterns.h"
+#include "patterns/rating_patterns.h"
 
 #include <algorithm>
 #include <array>

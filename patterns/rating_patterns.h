@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rating_table.h"
+#include "patterns/rating_table.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // Repeats: the run searches over kRepeatTable and the all-runs check.
-#include "repeats.h"
+#include "patterns/repeats.h"
 
 namespace orbisk {
 

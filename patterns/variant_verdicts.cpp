@@ -1,5 +1,5 @@
 // One pass over a number of digits that answers every single-number variant's question.
-#include "variant_verdicts.h"
+#include "patterns/variant_verdicts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "category_table.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 

@@ -1,12 +1,12 @@
 // The About window drawn with Qt, from the About layout.
-#include "about_window.h"
+#include "qt/about_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "about_layout.h"
-#include "program_icon.h"
-#include "window_look.h"
+#include "qt/program_icon.h"
+#include "qt/window_look.h"
+#include "window/about_layout.h"
 
 namespace orbisk::qt {
 namespace {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "about_window.h"
-#include "main_window.h"
-#include "russian_texts.h"
-#include "window_look.h"
+#include "qt/about_window.h"
+#include "qt/main_window.h"
+#include "qt/russian_texts.h"
+#include "qt/window_look.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

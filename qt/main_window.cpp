@@ -1,6 +1,6 @@
 // The main window's construction, its place on the screen and the window-level events: closing,
 // Enter, dropped files.
-#include "main_window.h"
+#include "qt/main_window.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -14,9 +14,9 @@
 #include <QUrl>
 #include <vector>
 
-#include "program_icon.h"
-#include "window_fit.h"
-#include "window_look.h"
+#include "qt/program_icon.h"
+#include "qt/window_look.h"
+#include "window/window_fit.h"
 
 namespace orbisk::qt {
 

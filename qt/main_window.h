@@ -10,9 +10,9 @@
 #include <optional>
 #include <span>
 
-#include "main_form.h"
-#include "main_layout.h"
-#include "window_view.h"
+#include "window/main_form.h"
+#include "window/main_layout.h"
+#include "window/window_view.h"
 
 class QAbstractButton;
 class QAction;

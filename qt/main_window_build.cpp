@@ -15,9 +15,9 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "main_layout.h"
-#include "main_window.h"
-#include "result_model.h"
+#include "qt/main_window.h"
+#include "qt/result_model.h"
+#include "window/main_layout.h"
 
 namespace orbisk::qt {
 

@@ -7,8 +7,8 @@
 #include <QShortcut>
 #include <QTableView>
 
-#include "main_layout.h"
-#include "main_window.h"
+#include "qt/main_window.h"
+#include "window/main_layout.h"
 
 namespace orbisk::qt {
 namespace {

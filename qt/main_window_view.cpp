@@ -17,10 +17,10 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-#include "about_window.h"
-#include "main_layout.h"
-#include "main_window.h"
-#include "result_model.h"
+#include "qt/about_window.h"
+#include "qt/main_window.h"
+#include "qt/result_model.h"
+#include "window/main_layout.h"
 
 namespace orbisk::qt {
 namespace {

@@ -1,5 +1,5 @@
 // The program icon from its two PNGs (resources/make_icon.py draws them).
-#include "program_icon.h"
+#include "qt/program_icon.h"
 
 namespace orbisk::qt {
 

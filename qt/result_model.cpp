@@ -1,5 +1,5 @@
 // The result list's model: cells taken from the window's rules as the view paints them.
-#include "result_model.h"
+#include "qt/result_model.h"
 
 namespace orbisk::qt {
 

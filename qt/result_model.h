@@ -4,7 +4,7 @@
 #include <QAbstractTableModel>
 #include <cstddef>
 
-#include "main_form.h"
+#include "window/main_form.h"
 
 namespace orbisk::qt {
 

@@ -1,5 +1,5 @@
 // Qt's translation for Russian, from the folder Qt was built to look in.
-#include "russian_texts.h"
+#include "qt/russian_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 // The window font and style: the captions' widths are those of the classic UI font, so that they
 // fit the fixed layout.
-#include "window_look.h"
+#include "qt/window_look.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
 // The About window: its controls from the About layout, and its modal loop.
-#include "about_window.h"
+#include "win32/about_window.h"
 
-#include "about_layout.h"
-#include "dpi.h"
-#include "wide_text.h"
+#include "win32/dpi.h"
+#include "win32/wide_text.h"
+#include "window/about_layout.h"
 
 namespace orbisk::win32 {
 namespace {

@@ -1,11 +1,11 @@
 // Spoken names through Dynamic Annotation (IAccPropServices), which needs no code of our own to
 // answer the screen reader.
-#include "accessible_names.h"
+#include "win32/accessible_names.h"
 
 #include <oleacc.h>
 
-#include "main_layout.h"
-#include "wide_text.h"
+#include "win32/wide_text.h"
+#include "window/main_layout.h"
 
 namespace orbisk::win32 {
 

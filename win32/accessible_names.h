@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "controls.h"
+#include "window/controls.h"
 
 namespace orbisk::win32 {
 

@@ -1,6 +1,6 @@
 // DPI of a window and the layout scaled for it; the per-monitor calls are looked up at run time,
 // so that the program still starts on Windows versions that lack them.
-#include "dpi.h"
+#include "win32/dpi.h"
 
 namespace orbisk::win32 {
 namespace {

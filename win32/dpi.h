@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "main_layout.h"
+#include "window/main_layout.h"
 
 namespace orbisk::win32 {
 

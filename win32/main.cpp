@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "main_window.h"
-#include "message_loop.h"
-#include "program_file.h"
+#include "win32/main_window.h"
+#include "win32/message_loop.h"
+#include "win32/program_file.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
   // Apartment-threaded COM for the file dialog.

@@ -1,10 +1,10 @@
 // The main window's creation, its window procedure and program-level duties (showing, ending).
-#include "main_window.h"
+#include "win32/main_window.h"
 
-#include "accessible_names.h"
-#include "dpi.h"
-#include "panel.h"
-#include "wide_text.h"
+#include "win32/accessible_names.h"
+#include "win32/dpi.h"
+#include "win32/panel.h"
+#include "win32/wide_text.h"
 
 namespace orbisk::win32 {
 namespace {

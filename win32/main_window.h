@@ -15,12 +15,12 @@
 #include <span>
 #include <string>
 
-#include "about_window.h"
-#include "main_form.h"
-#include "main_layout.h"
-#include "system_services.h"
-#include "window_fit.h"
-#include "window_view.h"
+#include "win32/about_window.h"
+#include "win32/system_services.h"
+#include "window/main_form.h"
+#include "window/main_layout.h"
+#include "window/window_fit.h"
+#include "window/window_view.h"
 
 namespace orbisk::win32 {
 

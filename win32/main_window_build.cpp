@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "dpi.h"
-#include "main_window.h"
-#include "panel.h"
-#include "wide_text.h"
-#include "window_fit.h"
+#include "win32/dpi.h"
+#include "win32/main_window.h"
+#include "win32/panel.h"
+#include "win32/wide_text.h"
+#include "window/window_fit.h"
 
 namespace orbisk::win32 {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dpi.h"
-#include "main_window.h"
-#include "wide_text.h"
+#include "win32/dpi.h"
+#include "win32/main_window.h"
+#include "win32/wide_text.h"
 
 namespace orbisk::win32 {
 namespace {

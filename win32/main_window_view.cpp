@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "main_window.h"
-#include "message_loop.h"
-#include "system_services.h"
-#include "wide_text.h"
+#include "win32/main_window.h"
+#include "win32/message_loop.h"
+#include "win32/system_services.h"
+#include "win32/wide_text.h"
 
 namespace orbisk::win32 {
 namespace {

@@ -1,5 +1,5 @@
 // Both message loops, with the dialog manager's keyboard handling (Tab, arrows, Enter, Escape).
-#include "message_loop.h"
+#include "win32/message_loop.h"
 
 namespace orbisk::win32 {
 namespace {

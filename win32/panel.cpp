@@ -1,5 +1,5 @@
 // The panel window class: a button-face background, an optional bevel, messages passed on.
-#include "panel.h"
+#include "win32/panel.h"
 
 namespace orbisk::win32 {
 namespace {

@@ -1,5 +1,5 @@
 // GetModuleFileNameW, grown until the whole path fits.
-#include "program_file.h"
+#include "win32/program_file.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Clipboard text, the common file dialog (IFileOpenDialog, or the older dialog without COM) and
 // the shell's folder window.
-#include "system_services.h"
+#include "win32/system_services.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
 namespace orbisk::win32 {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "window_view.h"
+#include "window/window_view.h"
 
 namespace orbisk::win32 {
 

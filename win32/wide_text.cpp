@@ -1,5 +1,5 @@
 // UTF-8 to and from UTF-16 through the system's own conversion.
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The About window's labels: the program's name, its version and the credits.
-#include "about_layout.h"
+#include "window/about_layout.h"
 
-#include "version.h"
+#include "window/version.h"
 
 namespace orbisk::window {
 namespace {

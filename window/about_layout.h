@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "main_layout.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window {
 

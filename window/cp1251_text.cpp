@@ -1,10 +1,10 @@
 // Windows-1251 for display and typed input, over the code page table of patterns/.
-#include "cp1251_text.h"
+#include "window/cp1251_text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cp1251.h"
+#include "patterns/cp1251.h"
 
 namespace orbisk::window {
 namespace {

@@ -1,9 +1,9 @@
 // The main window's state: creation, the events a window reports, and changes sent to the view.
-#include "main_form.h"
+#include "window/main_form.h"
 
 #include <system_error>
 
-#include "main_layout.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window {
 

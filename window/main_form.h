@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
-#include "result_columns.h"
-#include "result_order.h"
-#include "result_rows.h"
-#include "run_settings.h"
-#include "run_state.h"
-#include "window_view.h"
+#include "engine/run_settings.h"
+#include "engine/run_state.h"
+#include "window/controls.h"
+#include "window/result_columns.h"
+#include "window/result_order.h"
+#include "window/result_rows.h"
+#include "window/window_view.h"
 
 namespace orbisk::window {
 

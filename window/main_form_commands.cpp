@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "main_form.h"
-#include "result_folder.h"
-#include "run_errors.h"
+#include "engine/files/result_folder.h"
+#include "engine/files/run_errors.h"
+#include "window/main_form.h"
 
 namespace orbisk::window {
 namespace {

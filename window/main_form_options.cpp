@@ -2,9 +2,9 @@
 // read into the settings of a run.
 #include <iterator>
 
-#include "cp1251_text.h"
-#include "main_form.h"
-#include "main_layout.h"
+#include "window/cp1251_text.h"
+#include "window/main_form.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window {
 

@@ -1,7 +1,7 @@
 // Start and Stop: one run of the search inside the Start handler, and closing while it goes on.
-#include "main_form.h"
-#include "run_search.h"
-#include "window_sink.h"
+#include "engine/run_search.h"
+#include "window/main_form.h"
+#include "window/window_sink.h"
 
 namespace orbisk::window {
 

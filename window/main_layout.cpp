@@ -1,11 +1,11 @@
 // The main window's layout table and the names of its controls.
-#include "main_layout.h"
+#include "window/main_layout.h"
 
 #include <algorithm>
 #include <array>
 
-#include "category_table.h"
-#include "version.h"
+#include "patterns/category_table.h"
+#include "window/version.h"
 
 namespace orbisk::window {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "category_table.h"
-#include "controls.h"
+#include "patterns/category_table.h"
+#include "window/controls.h"
 
 namespace orbisk::window {
 

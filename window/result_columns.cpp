@@ -1,11 +1,11 @@
 // The cells of a result row, worked out from the number each time one is drawn or copied.
-#include "result_columns.h"
+#include "window/result_columns.h"
 
 #include <iterator>
 
-#include "cp1251_text.h"
-#include "rating.h"
-#include "utf8_text.h"
+#include "patterns/rating.h"
+#include "window/cp1251_text.h"
+#include "window/utf8_text.h"
 
 namespace orbisk::window {
 namespace {

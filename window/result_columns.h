@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "main_layout.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window {
 

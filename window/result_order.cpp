@@ -1,5 +1,5 @@
 // Sorting a rating's rows: keys worked out once, then one counting or radix pass a click.
-#include "result_order.h"
+#include "window/result_order.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "all_at_once.h"
-#include "rating.h"
+#include "engine/files/all_at_once.h"
+#include "patterns/rating.h"
 
 namespace orbisk::window {
 namespace {

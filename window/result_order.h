@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "result_columns.h"
-#include "result_rows.h"
+#include "window/result_columns.h"
+#include "window/result_rows.h"
 
 namespace orbisk::window {
 

@@ -1,6 +1,6 @@
 // The result rows' store: the rows of a pair or rating result, then one arena of bytes and the
 // end of each row.
-#include "result_rows.h"
+#include "window/result_rows.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pair_rows.h"
-#include "rated_rows.h"
+#include "engine/pair_rows.h"
+#include "engine/rated_rows.h"
 
 namespace orbisk::window {
 

@@ -1,5 +1,5 @@
 // UTF-8 to UTF-16, characters beyond the BMP as surrogate pairs.
-#include "utf8_text.h"
+#include "window/utf8_text.h"
 
 namespace orbisk::window {
 namespace {

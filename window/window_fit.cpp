@@ -1,5 +1,5 @@
 // The main window fitted into its screen's work area by shortening the result list.
-#include "window_fit.h"
+#include "window/window_fit.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // whole window fits its screen's work area, and where the window then stands.
 #pragma once
 
-#include "controls.h"
-#include "main_layout.h"
+#include "window/controls.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window {
 

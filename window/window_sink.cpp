@@ -1,9 +1,9 @@
 // The run's progress shown in the main window: labels, bar, status bar panel and result rows.
-#include "window_sink.h"
+#include "window/window_sink.h"
 
 #include <algorithm>
 
-#include "main_form.h"
+#include "window/main_form.h"
 
 namespace orbisk::window {
 

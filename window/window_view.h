@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
-#include "result_columns.h"
+#include "window/controls.h"
+#include "window/result_columns.h"
 
 namespace orbisk::window {
 

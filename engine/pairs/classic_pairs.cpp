@@ -1,14 +1,14 @@
 // Classic pairs by sorting keys: the number with one position blanked, position by position.
-#include "classic_pairs.h"
+#include "engine/pairs/classic_pairs.h"
 
 #include <array>
 #include <unordered_map>
 #include <vector>
 
-#include "big_buffer.h"
-#include "hash_sort.h"
-#include "number_hash.h"
-#include "sorted_walk.h"
+#include "engine/big_buffer.h"
+#include "engine/pairs/hash_sort.h"
+#include "engine/pairs/number_hash.h"
+#include "engine/pairs/sorted_walk.h"
 
 namespace orbisk {
 namespace {

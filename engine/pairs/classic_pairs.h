@@ -1,7 +1,7 @@
 // The index of the "Classic" rule: numbers of one length that differ in at most one position.
 #pragma once
 
-#include "distinct_pairs.h"
+#include "engine/pairs/distinct_pairs.h"
 
 namespace orbisk {
 

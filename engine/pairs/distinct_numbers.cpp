@@ -1,5 +1,5 @@
 // Grouping the entries of a list by their numbers, through a hash table of the numbers met so far.
-#include "distinct_numbers.h"
+#include "engine/pairs/distinct_numbers.h"
 
 #include <algorithm>
 #include <bit>

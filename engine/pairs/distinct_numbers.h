@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "big_buffer.h"
-#include "number_hash.h"
-#include "number_list.h"
-#include "search_pauses.h"
+#include "engine/big_buffer.h"
+#include "engine/number_list.h"
+#include "engine/pairs/number_hash.h"
+#include "engine/pairs/search_pauses.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // Testing a small group of distinct numbers pair by pair.
-#include "distinct_pairs.h"
+#include "engine/pairs/distinct_pairs.h"
 
 namespace orbisk {
 

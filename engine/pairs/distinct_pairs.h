@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "distinct_numbers.h"
-#include "number_hash.h"
-#include "pair_rules.h"
-#include "search_pauses.h"
+#include "engine/pairs/distinct_numbers.h"
+#include "engine/pairs/number_hash.h"
+#include "engine/pairs/search_pauses.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk {
 

@@ -1,13 +1,13 @@
 // Expert pairs: numbers grouped by their bytes as a multiset, then each group searched alone.
-#include "expert_pairs.h"
+#include "engine/pairs/expert_pairs.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "big_buffer.h"
-#include "hash_sort.h"
-#include "number_hash.h"
-#include "sorted_walk.h"
+#include "engine/big_buffer.h"
+#include "engine/pairs/hash_sort.h"
+#include "engine/pairs/number_hash.h"
+#include "engine/pairs/sorted_walk.h"
 
 namespace orbisk {
 namespace {

@@ -1,7 +1,7 @@
 // The index of the "Expert" rule: numbers one swap of two characters apart.
 #pragma once
 
-#include "distinct_pairs.h"
+#include "engine/pairs/distinct_pairs.h"
 
 namespace orbisk {
 

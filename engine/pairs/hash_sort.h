@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "big_buffer.h"
-#include "number_hash.h"
+#include "engine/big_buffer.h"
+#include "engine/pairs/number_hash.h"
 
 namespace orbisk {
 

@@ -1,5 +1,5 @@
 // Drawing the keys of a search's hashes.
-#include "number_hash.h"
+#include "engine/pairs/number_hash.h"
 
 #include <random>
 

@@ -1,19 +1,19 @@
 // The pair search: an index of the list finds the pairs, which are then handed out in list order.
-#include "pair_search.h"
+#include "engine/pairs/pair_search.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "category_table.h"
-#include "classic_pairs.h"
-#include "distinct_numbers.h"
-#include "expert_pairs.h"
-#include "pair_rules.h"
-#include "pair_table.h"
-#include "pro_pairs.h"
-#include "search_pauses.h"
+#include "engine/pairs/classic_pairs.h"
+#include "engine/pairs/distinct_numbers.h"
+#include "engine/pairs/expert_pairs.h"
+#include "engine/pairs/pair_table.h"
+#include "engine/pairs/pro_pairs.h"
+#include "engine/pairs/search_pauses.h"
+#include "patterns/category_table.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "progress_sink.h"
-#include "run_state.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 // The one face of engine/pairs/: the rest of the engine includes no other header of this folder.
 

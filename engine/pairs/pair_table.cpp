@@ -1,5 +1,5 @@
 // Filing the entries each distinct number pairs with, so that entries come out in list order.
-#include "pair_table.h"
+#include "engine/pairs/pair_table.h"
 
 namespace orbisk {
 namespace {

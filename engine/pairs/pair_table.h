@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "big_buffer.h"
+#include "engine/big_buffer.h"
 
-#include "distinct_numbers.h"
-#include "distinct_pairs.h"
-#include "pair_rules.h"
-#include "search_pauses.h"
+#include "engine/pairs/distinct_numbers.h"
+#include "engine/pairs/distinct_pairs.h"
+#include "engine/pairs/search_pauses.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk {
 

@@ -1,11 +1,11 @@
 // Pro pairs by sorting keys: what comes before the final run, the length, where the run starts.
-#include "pro_pairs.h"
+#include "engine/pairs/pro_pairs.h"
 
 #include <algorithm>
 
-#include "big_buffer.h"
-#include "hash_sort.h"
-#include "number_hash.h"
+#include "engine/big_buffer.h"
+#include "engine/pairs/hash_sort.h"
+#include "engine/pairs/number_hash.h"
 
 namespace orbisk {
 namespace {

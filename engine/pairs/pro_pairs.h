@@ -1,7 +1,7 @@
 // The index of the "Pro" rule: a shared beginning, then two runs of different repeated characters.
 #pragma once
 
-#include "distinct_pairs.h"
+#include "engine/pairs/distinct_pairs.h"
 
 namespace orbisk {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "progress_sink.h"
-#include "run_state.h"
+#include "engine/progress_sink.h"
+#include "engine/run_state.h"
 
 namespace orbisk {
 

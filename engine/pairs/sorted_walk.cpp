@@ -1,12 +1,12 @@
 // Pairs among many numbers of one length: a walk of their sorted order.
-#include "sorted_walk.h"
+#include "engine/pairs/sorted_walk.h"
 
 #include <algorithm>
 #include <bit>
 #include <bitset>
 #include <vector>
 
-#include "pair_rules.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "distinct_pairs.h"
-#include "number_hash.h"
+#include "engine/pairs/distinct_pairs.h"
+#include "engine/pairs/number_hash.h"
 
 namespace orbisk {
 

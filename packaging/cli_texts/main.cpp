@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "man_page.h"
-#include "shell_completion.h"
+#include "packaging/cli_texts/man_page.h"
+#include "packaging/cli_texts/shell_completion.h"
 
 int main(int argc, char** argv) {
   const std::string_view what = argc > 1 ? argv[1] : "";

@@ -1,11 +1,11 @@
 // The man page of orbisk-cli: hand-written prose around the option, category and exit-status
 // tables, so that a new category or option appears on the page by itself.
-#include "man_page.h"
+#include "packaging/cli_texts/man_page.h"
 
-#include "category_table.h"
-#include "help_text.h"
-#include "option_table.h"
-#include "roff_text.h"
+#include "cli/help_text.h"
+#include "cli/option_table.h"
+#include "packaging/cli_texts/roff_text.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 namespace {

@@ -1,5 +1,5 @@
 // Text made safe for a man page.
-#include "roff_text.h"
+#include "packaging/cli_texts/roff_text.h"
 
 namespace orbisk {
 

@@ -1,11 +1,11 @@
 // Completion scripts for bash and zsh: the names come from the tables, the logic is the same
 // for every table.
-#include "shell_completion.h"
+#include "packaging/cli_texts/shell_completion.h"
 
 #include <string_view>
 
-#include "category_table.h"
-#include "option_table.h"
+#include "cli/option_table.h"
+#include "patterns/category_table.h"
 
 namespace orbisk {
 namespace {

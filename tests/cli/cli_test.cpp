@@ -2,8 +2,8 @@
 // names and texts in UTF-8 on every system. Runs that the engine gives alike are run cases.
 #include <gtest/gtest.h>
 
-#include "file_bytes.h"
-#include "process_runner.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "category_table.h"
-#include "file_bytes.h"
-#include "help_text.h"
+#include "cli/help_text.h"
+#include "cli/text_wrap.h"
 #include "orbisk_version.h"
-#include "process_runner.h"
-#include "text_wrap.h"
+#include "patterns/category_table.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

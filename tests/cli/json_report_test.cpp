@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "json_text.h"
-#include "process_runner.h"
+#include "cli/json_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "file_bytes.h"
-#include "process_runner.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

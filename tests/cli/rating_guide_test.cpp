@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "rating.h"
+#include "patterns/rating.h"
+#include "tests/support/file_bytes.h"
 
 namespace orbisk {
 namespace {

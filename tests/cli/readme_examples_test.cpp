@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "category_table.h"
-#include "file_bytes.h"
-#include "process_runner.h"
+#include "patterns/category_table.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

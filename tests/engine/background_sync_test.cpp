@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "background_sync.h"
+#include "engine/files/background_sync.h"
 
 namespace orbisk {
 namespace {

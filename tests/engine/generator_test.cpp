@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "file_bytes.h"
-#include "recording_sink.h"
-#include "run_search.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #endif
 
-#include "commit_steps.h"
-#include "file_bytes.h"
-#include "recording_sink.h"
-#include "run_search.h"
-#include "temporary_file.h"
+#include "engine/files/commit_steps.h"
+#include "engine/files/temporary_file.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "line_offsets.h"
+#include "engine/line_offsets.h"
 
 namespace orbisk {
 namespace {

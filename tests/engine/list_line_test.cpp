@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "list_line.h"
+#include "engine/list_line.h"
 
 namespace orbisk {
 namespace {

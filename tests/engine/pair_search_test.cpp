@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "all_pairs.h"
-#include "colliding_numbers.h"
-#include "file_bytes.h"
-#include "list_loader.h"
-#include "pair_rules.h"
-#include "pairs/number_hash.h"
-#include "pairs/pair_search.h"
-#include "recording_sink.h"
-#include "run_search.h"
+#include "engine/list_loader.h"
+#include "engine/pairs/number_hash.h"
+#include "engine/pairs/pair_search.h"
+#include "engine/run_search.h"
+#include "patterns/pair_rules.h"
+#include "tests/support/all_pairs.h"
+#include "tests/support/colliding_numbers.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

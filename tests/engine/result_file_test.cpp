@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "result_file.h"
-#include "run_errors.h"
+#include "engine/files/result_file.h"
+#include "engine/files/run_errors.h"
+#include "tests/support/file_bytes.h"
 
 #if defined(_WIN32)
 #include <windows.h>

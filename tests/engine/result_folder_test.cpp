@@ -1,6 +1,6 @@
 // The default Result folder: beside the program where its user can write, the user's own folder
 // otherwise, and the folder's own reason when it cannot be made.
-#include "result_folder.h"
+#include "engine/files/result_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "file_bytes.h"
-#include "run_errors.h"
+#include "engine/files/run_errors.h"
+#include "tests/support/file_bytes.h"
 
 namespace orbisk {
 namespace {

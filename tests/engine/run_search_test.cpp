@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "file_bytes.h"
-#include "plain_list.h"
-#include "recording_sink.h"
-#include "run_search.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/plain_list.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

@@ -11,11 +11,11 @@
 #include <functional>
 #include <optional>
 
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "recording_sink.h"
-#include "run_search.h"
-#include "system_call_seams.h"
+#include "engine/run_search.h"
+#include "tests/faults/system_call_seams.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

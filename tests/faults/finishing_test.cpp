@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "recording_sink.h"
-#include "run_search.h"
-#include "system_call_seams.h"
+#include "engine/run_search.h"
+#include "tests/faults/system_call_seams.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

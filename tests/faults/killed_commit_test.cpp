@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "temporary_file.h"
+#include "engine/files/temporary_file.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
 namespace orbisk {
 namespace {

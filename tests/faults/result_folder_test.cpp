@@ -8,15 +8,15 @@
 #include <memory>
 #include <thread>
 
-#include "background_run.h"
-#include "file_bytes.h"
-#include "folder_lock.h"
-#include "process_runner.h"
-#include "recording_sink.h"
-#include "result_file.h"
-#include "run_errors.h"
-#include "run_search.h"
-#include "system_call_seams.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/result_file.h"
+#include "engine/files/run_errors.h"
+#include "engine/run_search.h"
+#include "tests/faults/background_run.h"
+#include "tests/faults/system_call_seams.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "file_bytes.h"
+#include "tests/support/file_bytes.h"
 
 namespace orbisk {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <memory>
 
-#include "background_run.h"
-#include "file_bytes.h"
-#include "temporary_file.h"
+#include "engine/files/temporary_file.h"
+#include "tests/faults/background_run.h"
+#include "tests/support/file_bytes.h"
 
 namespace orbisk {
 namespace {

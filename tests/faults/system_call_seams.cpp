@@ -2,7 +2,7 @@
 // record, wait or end the program on request.
 // Linked into a test program, or loaded into any other with LD_PRELOAD, they come before the C
 // library's calls and pass everything else on to them.
-#include "system_call_seams.h"
+#include "tests/faults/system_call_seams.h"
 
 #include <dlfcn.h>
 #include <pthread.h>

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "list_loader.h"
-#include "plain_list.h"
-#include "silent_sink.h"
+#include "engine/list_loader.h"
+#include "tests/support/plain_list.h"
+#include "tests/support/silent_sink.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "mask.h"
+#include "patterns/mask.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "category_table.h"
-#include "digit_value.h"
-#include "digit_variety.h"
-#include "ladders.h"
-#include "mask.h"
-#include "mirrors.h"
-#include "rating.h"
-#include "repeats.h"
-#include "variant_verdicts.h"
+#include "patterns/category_table.h"
+#include "patterns/digit_value.h"
+#include "patterns/digit_variety.h"
+#include "patterns/ladders.h"
+#include "patterns/mask.h"
+#include "patterns/mirrors.h"
+#include "patterns/rating.h"
+#include "patterns/repeats.h"
+#include "patterns/variant_verdicts.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "all_pairs.h"
-#include "category_table.h"
-#include "plain_list.h"
-#include "recording_sink.h"
-#include "run_search.h"
+#include "engine/run_search.h"
+#include "patterns/category_table.h"
+#include "tests/support/all_pairs.h"
+#include "tests/support/plain_list.h"
+#include "tests/support/recording_sink.h"
 
 namespace {
 

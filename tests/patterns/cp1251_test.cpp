@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "patterns/cp1251.h"
 
 namespace orbisk {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "category_table.h"
-#include "digit_variety.h"
+#include "patterns/category_table.h"
+#include "patterns/digit_variety.h"
 
 namespace orbisk {
 namespace {

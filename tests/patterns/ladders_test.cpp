@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "category_table.h"
-#include "digit_value.h"
-#include "ladders.h"
+#include "patterns/category_table.h"
+#include "patterns/digit_value.h"
+#include "patterns/ladders.h"
 
 namespace orbisk {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mask.h"
+#include "patterns/mask.h"
 
 namespace orbisk {
 namespace {

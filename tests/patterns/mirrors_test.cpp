@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "category_table.h"
-#include "digit_value.h"
-#include "mirrors.h"
+#include "patterns/category_table.h"
+#include "patterns/digit_value.h"
+#include "patterns/mirrors.h"
 
 namespace orbisk {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "pair_rules.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk {
 namespace {

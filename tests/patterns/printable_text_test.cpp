@@ -1,8 +1,8 @@
 // PrintableText, which keeps NULs, line ends and terminal commands from breaking a message.
 #include <gtest/gtest.h>
 
-#include "digit_value.h"
-#include "printable_text.h"
+#include "patterns/digit_value.h"
+#include "patterns/printable_text.h"
 
 namespace orbisk {
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "category_table.h"
-#include "rating.h"
-#include "rating_patterns.h"
+#include "patterns/category_table.h"
+#include "patterns/rating.h"
+#include "patterns/rating_patterns.h"
 
 namespace orbisk {
 namespace {

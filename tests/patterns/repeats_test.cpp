@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "category_table.h"
-#include "repeats.h"
+#include "patterns/category_table.h"
+#include "patterns/repeats.h"
 
 namespace orbisk {
 namespace {

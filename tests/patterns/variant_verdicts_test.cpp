@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "variant_verdicts.h"
+#include "patterns/variant_verdicts.h"
 
 namespace orbisk {
 namespace {

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "window_fixture.h"
+#include "tests/qt/window_fixture.h"
 
 namespace orbisk::qt::testing {
 

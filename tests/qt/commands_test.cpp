@@ -18,10 +18,10 @@
 #include <QUrl>
 #include <utility>
 
-#include "result_model.h"
-#include "russian_texts.h"
-#include "window_fixture.h"
-#include "window_look.h"
+#include "qt/result_model.h"
+#include "qt/russian_texts.h"
+#include "qt/window_look.h"
+#include "tests/qt/window_fixture.h"
 
 namespace orbisk::qt::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "caption_fit.h"
-#include "window_fixture.h"
-#include "window_look.h"
+#include "qt/window_look.h"
+#include "tests/qt/caption_fit.h"
+#include "tests/qt/window_fixture.h"
 
 namespace orbisk::qt::testing {
 

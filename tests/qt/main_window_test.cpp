@@ -19,13 +19,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "caption_fit.h"
-#include "result_model.h"
-#include "russian_texts.h"
-#include "widget_state.h"
-#include "window_fit.h"
-#include "window_fixture.h"
-#include "window_look.h"
+#include "qt/result_model.h"
+#include "qt/russian_texts.h"
+#include "qt/window_look.h"
+#include "tests/qt/caption_fit.h"
+#include "tests/qt/widget_state.h"
+#include "tests/qt/window_fixture.h"
+#include "window/window_fit.h"
 
 namespace orbisk::qt::testing {
 namespace {

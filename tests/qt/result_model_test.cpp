@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "result_model.h"
-#include "window_fixture.h"
+#include "qt/result_model.h"
+#include "tests/qt/window_fixture.h"
 
 namespace orbisk::qt::testing {
 

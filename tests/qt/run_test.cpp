@@ -14,12 +14,12 @@
 
 #include <chrono>
 
-#include "result_columns.h"
-#include "result_model.h"
-#include "widget_state.h"
-#include "window_fixture.h"
-#include "window_look.h"
-#include "window_sink.h"
+#include "qt/result_model.h"
+#include "qt/window_look.h"
+#include "tests/qt/widget_state.h"
+#include "tests/qt/window_fixture.h"
+#include "window/result_columns.h"
+#include "window/window_sink.h"
 
 namespace orbisk::qt::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <QProgressBar>
 #include <QStringList>
 
-#include "main_layout.h"
-#include "main_window.h"
+#include "qt/main_window.h"
+#include "window/main_layout.h"
 
 namespace orbisk::qt::testing {
 

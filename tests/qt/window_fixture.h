@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "about_window.h"
-#include "main_window.h"
+#include "qt/about_window.h"
+#include "qt/main_window.h"
 
 namespace orbisk::qt::testing {
 

@@ -1,7 +1,7 @@
 // Runs that every way in must give alike: each case through RunSearch and through orbisk-cli.
 #include <gtest/gtest.h>
 
-#include "run_case.h"
+#include "tests/support/run_case.h"
 
 namespace orbisk {
 namespace {

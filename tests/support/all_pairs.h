@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "pair_rules.h"
+#include "patterns/pair_rules.h"
 
 namespace orbisk::testing {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <ostream>
 
-#include "category_table.h"
-#include "cp1251.h"
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "recording_sink.h"
-#include "run_search.h"
+#include "engine/run_search.h"
+#include "patterns/category_table.h"
+#include "patterns/cp1251.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/recording_sink.h"
 
 namespace orbisk::testing {
 

@@ -1,7 +1,7 @@
 // A progress sink that shows nothing, for timing the engine alone.
 #pragma once
 
-#include "progress_sink.h"
+#include "engine/progress_sink.h"
 
 namespace orbisk {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <thread>
 
-#include "file_bytes.h"
-#include "main_window.h"
-#include "process_runner.h"
-#include "temporary_file.h"
-#include "version.h"
-#include "window_driver.h"
+#include "engine/files/temporary_file.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/win32/window_driver.h"
+#include "win32/main_window.h"
+#include "window/version.h"
 
 namespace orbisk::win32::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "main_layout.h"
-#include "main_window.h"
-#include "window_driver.h"
+#include "tests/win32/window_driver.h"
+#include "win32/main_window.h"
+#include "window/main_layout.h"
 
 namespace orbisk::win32::testing {
 

@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-#include "cp1251_text.h"
-#include "dpi.h"
-#include "file_bytes.h"
-#include "main_window.h"
-#include "program_file.h"
-#include "run_search.h"
-#include "window_driver.h"
-#include "window_fit.h"
-#include "window_state.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/win32/window_driver.h"
+#include "tests/win32/window_state.h"
+#include "win32/dpi.h"
+#include "win32/main_window.h"
+#include "win32/program_file.h"
+#include "window/cp1251_text.h"
+#include "window/window_fit.h"
 
 namespace orbisk::win32::testing {
 namespace {

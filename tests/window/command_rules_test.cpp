@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
-#include "file_bytes.h"
-#include "recording_view.h"
-#include "run_errors.h"
+#include "engine/files/run_errors.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

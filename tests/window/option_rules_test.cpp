@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "recording_view.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "list_loader.h"
-#include "pair_rows.h"
-#include "pairs/pair_search.h"
-#include "recording_view.h"
-#include "silent_sink.h"
+#include "engine/list_loader.h"
+#include "engine/pair_rows.h"
+#include "engine/pairs/pair_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/silent_sink.h"
+#include "tests/window/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "recording_view.h"
-#include "result_order.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/recording_view.h"
+#include "window/result_order.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "main_form.h"
-#include "main_layout.h"
-#include "window_view.h"
+#include "window/main_form.h"
+#include "window/main_layout.h"
+#include "window/window_view.h"
 
 namespace orbisk::window::testing {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "main_layout.h"
-#include "recording_view.h"
-#include "run_search.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/recording_view.h"
+#include "window/main_layout.h"
 
 namespace orbisk::window::testing {
 namespace {

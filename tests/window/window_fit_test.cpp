@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window_fit.h"
+#include "window/window_fit.h"
 
 namespace orbisk::window::testing {
 namespace {

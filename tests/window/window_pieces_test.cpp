@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "cp1251_text.h"
-#include "file_bytes.h"
-#include "main_layout.h"
-#include "recording_view.h"
-#include "window_sink.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/recording_view.h"
+#include "window/cp1251_text.h"
+#include "window/main_layout.h"
+#include "window/window_sink.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The result folder's lock on Windows: LockFileEx on a lock file that goes with its last holder.
 #include <windows.h>
 
-#include "folder_lock.h"
+#include "engine/files/folder_lock.h"
 
 namespace orbisk {
 namespace {

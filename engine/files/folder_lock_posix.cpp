@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "folder_lock.h"
+#include "engine/files/folder_lock.h"
 
 namespace orbisk {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "result_folder.h"
+#include "engine/files/result_folder.h"
 
 namespace orbisk {
 

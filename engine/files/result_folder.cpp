@@ -1,9 +1,9 @@
 // Choosing the default Result folder, and making a result folder with the reason when it fails.
-#include "result_folder.h"
+#include "engine/files/result_folder.h"
 
 #include <system_error>
 
-#include "run_errors.h"
+#include "engine/files/run_errors.h"
 
 namespace orbisk {
 

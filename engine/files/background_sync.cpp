@@ -1,5 +1,5 @@
 // The thread that syncs a growing file when asked.
-#include "background_sync.h"
+#include "engine/files/background_sync.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,5 +1,5 @@
 // A fixed table of temporary file names that a signal handler reads without locks.
-#include "temporary_names.h"
+#include "engine/files/temporary_names.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,5 @@
 // Windows' error texts through the wide FormatMessageW, converted to UTF-8.
-#include "windows_error.h"
+#include "engine/files/windows_error.h"
 
 #include <windows.h>
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "temporary_file.h"
-#include "temporary_names.h"
+#include "engine/files/temporary_file.h"
+#include "engine/files/temporary_names.h"
 
 namespace orbisk {
 namespace {

@@ -1,5 +1,5 @@
 // The hook each step of putting result files in place passes first.
-#include "commit_steps.h"
+#include "engine/files/commit_steps.h"
 
 #include <atomic>
 

@@ -1,5 +1,5 @@
 // Names of temporary files, and the clearing of those that killed runs left behind.
-#include "temporary_file.h"
+#include "engine/files/temporary_file.h"
 
 #include <random>
 #include <string>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "background_sync.h"
+#include "engine/files/background_sync.h"
 
 namespace orbisk {
 

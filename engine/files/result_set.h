@@ -8,9 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "progress_sink.h"
-#include "result_file.h"
-#include "run_state.h"
+#include "engine/files/pause_sink.h"
+#include "engine/files/result_file.h"
 
 namespace orbisk {
 
@@ -60,9 +59,10 @@ class ResultSet {
 };
 
 // The end of a run's result files: `complete` completes them, then, unless a Stop was seen
-// meanwhile, `set` is put in place and the files it replaced are removed, the sink getting its
-// pauses (DoWithPauses) while the disk is waited for. False on a Stop: nothing was put in place.
-bool FinishWithPauses(ResultSet& set, const RunState& state, ProgressSink& sink,
+// meanwhile (`running` cleared at a pause), `set` is put in place and the files it replaced are
+// removed, the sink getting its pauses (DoWithPauses) while the disk is waited for. False on a
+// Stop: nothing was put in place.
+bool FinishWithPauses(ResultSet& set, const bool& running, PauseSink& sink,
                       const std::function<void()>& complete);
 
 }  // namespace orbisk

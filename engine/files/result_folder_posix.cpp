@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "result_folder.h"
+#include "engine/files/result_folder.h"
 
 namespace orbisk {
 namespace {

@@ -1,9 +1,9 @@
 // The end at once of a program, asked for from a signal handler, and what holds it back.
-#include "program_end.h"
+#include "engine/files/program_end.h"
 
 #include <atomic>
 
-#include "temporary_names.h"
+#include "engine/files/temporary_names.h"
 
 #if defined(_WIN32)
 #include <cstdlib>  // _exit

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "temporary_file.h"
-#include "temporary_names.h"
-#include "windows_error.h"
+#include "engine/files/temporary_file.h"
+#include "engine/files/temporary_names.h"
+#include "engine/files/windows_error.h"
 
 namespace orbisk {
 namespace {

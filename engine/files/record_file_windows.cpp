@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "record_file.h"
-#include "windows_error.h"
+#include "engine/files/record_file.h"
+#include "engine/files/windows_error.h"
 
 namespace orbisk {
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <system_error>
 
-#include "progress_sink.h"
+#include "engine/files/pause_sink.h"
 
 namespace orbisk {
 
@@ -21,7 +21,7 @@ inline constexpr auto kPauseStep = std::chrono::milliseconds(20);
 // thrown once the work is done, and no pause follows it. Where the system gives no thread, the
 // work is done here, without pauses.
 template <class Work>
-void DoWithPauses(ProgressSink& sink, Work&& work) {
+void DoWithPauses(PauseSink& sink, Work&& work) {
   std::future<void> done;
   try {
     done = std::async(std::launch::async, [&work] { work(); });

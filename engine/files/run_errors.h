@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "printable_text.h"
+#include "patterns/printable_text.h"
 
 namespace orbisk {
 

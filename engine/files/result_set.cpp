@@ -1,11 +1,11 @@
 // A set of result files: made under one lock, synced at once, put in place together.
-#include "result_set.h"
+#include "engine/files/result_set.h"
 
-#include "all_at_once.h"
-#include "commit_record.h"
-#include "folder_lock.h"
-#include "pausing_work.h"
-#include "temporary_file.h"
+#include "engine/files/all_at_once.h"
+#include "engine/files/commit_record.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/pausing_work.h"
+#include "engine/files/temporary_file.h"
 
 namespace orbisk {
 
@@ -47,10 +47,10 @@ ReplacedFiles ResultSet::PutInPlace() {
   return orbisk::PutInPlace(placed);
 }
 
-bool FinishWithPauses(ResultSet& set, const RunState& state, ProgressSink& sink,
+bool FinishWithPauses(ResultSet& set, const bool& running, PauseSink& sink,
                       const std::function<void()>& complete) {
   DoWithPauses(sink, complete);
-  if (!state.Running) return false;
+  if (!running) return false;
   ReplacedFiles replaced = set.PutInPlace();
   if (!replaced.empty()) DoWithPauses(sink, [&] { replaced.Remove(); });
   return true;

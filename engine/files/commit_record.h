@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "folder_lock.h"
-#include "progress_sink.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/pause_sink.h"
 
 namespace orbisk {
 
@@ -50,6 +50,6 @@ void UndoCommit(const std::filesystem::path& folder, std::span<const CommitEntry
 std::string RecoverFolder(const std::filesystem::path& folder, FolderLock& lock);
 
 // RecoverFolder under the folder's lock, the line it gives shown through `sink` (ShowNotice).
-void RecoverResultFolder(const std::filesystem::path& folder, ProgressSink& sink);
+void RecoverResultFolder(const std::filesystem::path& folder, PauseSink& sink);
 
 }  // namespace orbisk

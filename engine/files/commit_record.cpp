@@ -1,5 +1,5 @@
 // The commit record of a set of result files: written, read back, finished and undone.
-#include "commit_record.h"
+#include "engine/files/commit_record.h"
 
 #include <charconv>
 #include <optional>
@@ -7,11 +7,11 @@
 #include <system_error>
 #include <vector>
 
-#include "commit_steps.h"
-#include "program_end.h"
-#include "record_file.h"
-#include "run_errors.h"
-#include "temporary_file.h"
+#include "engine/files/commit_steps.h"
+#include "engine/files/program_end.h"
+#include "engine/files/record_file.h"
+#include "engine/files/run_errors.h"
+#include "engine/files/temporary_file.h"
 
 namespace orbisk {
 namespace {
@@ -217,7 +217,7 @@ std::string RecoverFolder(const std::filesystem::path& folder, FolderLock& lock)
   return notice;
 }
 
-void RecoverResultFolder(const std::filesystem::path& folder, ProgressSink& sink) {
+void RecoverResultFolder(const std::filesystem::path& folder, PauseSink& sink) {
   FolderLock lock(folder);
   const std::string notice = RecoverFolder(folder, lock);
   if (!notice.empty()) sink.ShowNotice(notice);

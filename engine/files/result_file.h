@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "folder_lock.h"
-#include "temporary_file.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/temporary_file.h"
 
 namespace orbisk {
 

@@ -1,17 +1,17 @@
 // Result files written to a temporary file and put in place, alone or with the rest of their set.
-#include "result_file.h"
+#include "engine/files/result_file.h"
 
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "all_at_once.h"
-#include "commit_record.h"
-#include "commit_steps.h"
-#include "folder_lock.h"
-#include "program_end.h"
-#include "run_errors.h"
-#include "temporary_names.h"
+#include "engine/files/all_at_once.h"
+#include "engine/files/commit_record.h"
+#include "engine/files/commit_steps.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/program_end.h"
+#include "engine/files/run_errors.h"
+#include "engine/files/temporary_names.h"
 
 namespace orbisk {
 namespace {

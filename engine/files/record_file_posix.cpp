@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "record_file.h"
+#include "engine/files/record_file.h"
 
 namespace orbisk {
 namespace {
