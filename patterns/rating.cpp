@@ -88,25 +88,30 @@ Rating RateNumber(std::string_view number) {
     for (; k > 0 && best[k - 1]->points < row->points; --k) best[k] = best[k - 1];
     best[k] = row;
   }
-  // The best pattern and the length set the class; the other families' patterns lift the number
-  // within it.
-  rating.length_bonus = number.size() <= kMaskedDigits ? kLengthBonus[number.size()] : 0;
-  unsigned base = 10u * rating.length_bonus;
+  // The score of a nine-digit number with these patterns: the best pattern sets the class, the
+  // other families' patterns lift the number within it.
+  unsigned base = 0;
   unsigned extras = 0;
   for (std::size_t k = 0; k < families; ++k) {
     rating.reasons[k] = best[k]->reason;
     if (k == 0) {
-      base += 10u * best[k]->points;
+      base = 10u * best[k]->points;
     } else {
       extras += best[k]->points;
     }
   }
-  base = std::min<unsigned>(base, kMaxScore);
   const RatingClass by_base = kClassOfScore[base];
   unsigned score = std::min<unsigned>(base + std::min<unsigned>(extras, kMaxExtras),
                                       kCeilingOfClass[static_cast<std::size_t>(by_base)]);
-  score = (found.Bits() & kStrictPatterns) != 0 ? std::max<unsigned>(score, kStrictFloor)
-                                                : std::min<unsigned>(score, kStrictFloor - 1);
+  const bool strict = (found.Bits() & kStrictPatterns) != 0;
+  score = strict ? std::max<unsigned>(score, kStrictFloor)
+                 : std::min<unsigned>(score, kStrictFloor - 1);
+  // A shorter number is rarer. A strict one gets its length's bonus whole; any other the same
+  // share of its way up to the strict floor, which it never reaches. Either way the bonus keeps
+  // the order of numbers of one length, as a sum with a ceiling would not.
+  rating.length_bonus = number.size() <= kMaskedDigits ? kLengthBonus[number.size()] : 0;
+  const unsigned bonus = 10u * rating.length_bonus;
+  score += strict ? bonus : bonus * (kStrictFloor - score) / kStrictFloor;
   rating.score = static_cast<std::uint16_t>(score);
   rating.grade = kClassOfScore[score];
   return rating;

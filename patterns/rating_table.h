@@ -1,6 +1,7 @@
 // The rating's rule as one table: the price classes, the patterns with their points, the length.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,6 @@ namespace orbisk {
 enum class RatingClass : std::uint8_t { Ordinary, Bronze, Silver, Gold, Platinum, Exclusive };
 
 inline constexpr std::size_t kRatingClasses = 6;
-
-// Scores are kept in tenths of a point, from 0 to kMaxScore.
-inline constexpr std::uint16_t kMaxScore = 1000;
 
 struct RatingClassRow {
   RatingClass grade;
@@ -28,7 +26,7 @@ struct RatingClassRow {
 inline constexpr std::array<RatingClassRow, kRatingClasses> kRatingClassTable = {{
     {RatingClass::Exclusive, "exclusive", "Эксклюзив", 900,
      "только эксклюзив: шесть и больше одинаковых цифр подряд, лучшие номера из двух цифр и "
-     "короткие номера с узором"},
+     "короткие номера со строгим узором"},
     {RatingClass::Platinum, "platinum", "Платина", 800,
      "платина и выше: пять одинаковых цифр подряд, две разные цифры, зеркало с повтором, "
      "лесенка во весь номер"},
@@ -153,7 +151,9 @@ inline constexpr RatingReasonRow kRatingReasonTable[] = {
 // tenth below it otherwise, so that no such number stands below one that none selects.
 inline constexpr std::uint16_t kStrictFloor = 800;
 
-// Shorter numbers are rarer: the bonus of a number of `digits` digits or fewer.
+// Shorter numbers are rarer: the bonus of a number of `digits` digits or fewer, whole for a number
+// a strict variant selects; any other number gets bonus / 80 of its way up to kStrictFloor (half of
+// it for five digits, a quarter for six).
 struct RatingLengthRow {
   std::size_t digits;
   std::uint8_t bonus;
@@ -169,6 +169,19 @@ inline constexpr RatingLengthRow kRatingLengthTable[] = {
 // less than the gap between two patterns that published price lists rank apart, so extras
 // order numbers within a pattern and never reverse two patterns.
 inline constexpr std::uint16_t kMaxExtras = 39;
+
+// Scores are kept in tenths of a point, from 0 to kMaxScore: a strict pattern's points, the extras
+// and the length's bonus added up with no ceiling of their own, so that short numbers keep the
+// order of their patterns (77777 above 57757) instead of meeting at one top score.
+inline constexpr std::uint16_t kMaxScore = [] {
+  unsigned points = 0;
+  for (const RatingReasonRow& row : kRatingReasonTable)
+    points = std::max<unsigned>(points, row.points);
+  unsigned bonus = 0;
+  for (const RatingLengthRow& row : kRatingLengthTable)
+    bonus = std::max<unsigned>(bonus, row.bonus);
+  return static_cast<std::uint16_t>(10 * (points + bonus) + kMaxExtras);
+}();
 
 inline constexpr std::string_view kNoPatternWhy = "без узора";
 inline constexpr std::string_view kNotDigitsWhy = "не только цифры";

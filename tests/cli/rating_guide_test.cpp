@@ -68,5 +68,18 @@ TEST(RatingGuideTest, ClassTableGivesEachClassItsFloorAndAnExampleOfIt) {
   }
 }
 
+// The short numbers' examples are where a seller checks the length's bonus: each gets the class and
+// the score the page gives it.
+TEST(RatingGuideTest, ShortNumbersGetTheClassAndScoreTheirTableGives) {
+  const auto rows = TableAfter(GuidePage(), "## Короткие номера");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 4u);
+    const Rating rating = RateNumber(row[0]);
+    EXPECT_EQ(ClassRowOf(rating.grade).caption, row[1]) << row[0];
+    EXPECT_EQ(ScoreText(rating.score), row[2]) << row[0];
+  }
+}
+
 }  // namespace
 }  // namespace orbisk

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedCase{"5193824", RatingClass::Ordinary, RatingReason::None}));
 
 // Each pair: a buyer pays more for the first. Published orders first, then length and strictness.
-constexpr std::array<std::array<const char*, 2>, 22> kBetterFirst = {{
+constexpr std::array<std::array<const char*, 2>, 25> kBetterFirst = {{
     {"1255555", "5190000"},      // five equal above the last four zeros
     {"5190000", "5197777"},      // the last four zeros (level 1) above the last four equal
     {"5197777", "5121212"},      // the last four equal above xy-xy-xy
@@ -80,12 +80,44 @@ constexpr std::array<std::array<const char*, 2>, 22> kBetterFirst = {{
     {"113191311", "123123123"},  // a "Best only" mirror above a repeated block
     {"121121211", "12340000"},   // two different digits above the last four zeros
     {"77777", "52839"},          // the best five-digit numbers above plain ones
+    {"77777", "57757"},          // five equal digits above two different ones, also when short
+    {"777777", "121212"},        // and six
+    {"12321", "51000"},          // a mirror above the last three zeros, also when short
     {"513847799", "779951384"},  // xx-yy counts more at the end than at the start
 }};
 
 TEST(RatingTest, BuyersOrderIsKept) {
   for (const auto& [better, worse] : kBetterFirst) {
     EXPECT_GT(RateNumber(better).score, RateNumber(worse).score) << better << " > " << worse;
+  }
+}
+
+// A short number's bonus once lifted every good short number to one top score: 77777 and 57757
+// stood together at 100.0, in list order. Among numbers of one length, a best pattern worth 5
+// points more than another's (more than the extras can add) must give the higher score.
+TEST(RatingTest, ShortNumbersKeepTheOrderOfTheirBestPatterns) {
+  for (const int digits : {5, 6}) {
+    std::array<std::uint16_t, 101> lowest;
+    std::array<std::uint16_t, 101> highest{};
+    std::array<bool, 101> seen{};
+    lowest.fill(kMaxScore);
+    const int first = digits == 5 ? 10000 : 100000;
+    for (int value = first; value < 10 * first; ++value) {
+      const std::string number = std::to_string(value);
+      const Rating rating = RateNumber(number);
+      const std::size_t points =
+          rating.reasons[0] == RatingReason::None ? 0 : ReasonRowOf(rating.reasons[0]).points;
+      seen[points] = true;
+      lowest[points] = std::min(lowest[points], rating.score);
+      highest[points] = std::max(highest[points], rating.score);
+    }
+    for (std::size_t better = 0; better <= 100; ++better) {
+      for (std::size_t worse = 0; worse + 5 <= better; ++worse) {
+        if (!seen[better] || !seen[worse]) continue;
+        EXPECT_GT(lowest[better], highest[worse])
+            << digits << " digits: a best pattern of " << better << " points against " << worse;
+      }
+    }
   }
 }
 
@@ -206,7 +238,14 @@ TEST(RatingTest, WhyNamesThePatternsBestFirstAndTheLength) {
            Case{"528390", "шесть цифр", "20.0"},
            Case{"3200023", "зеркало, только три разные цифры, три одинаковые подряд", "73.9"},
            Case{"777777777", "все цифры одинаковые, зеркало с повтором, повтор блока во весь номер",
-                "100.0"},
+                "103.9"},
+           // 100 points, 3.9 of extras and the five digits' 40 whole: the pattern is strict.
+           Case{
+               "77777",
+               "все цифры одинаковые, зеркало с повтором, повтор блока во весь номер, до пяти цифр",
+               "143.9"},
+           // 70 points, then half the way from 70 up to 80: the pattern is not strict.
+           Case{"12321", "зеркало, до пяти цифр", "75.0"},
            Case{"", "без узора", "0.0"},
        }) {
     const Rating rating = RateNumber(c.number);

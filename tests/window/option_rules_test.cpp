@@ -122,7 +122,7 @@ std::vector<Scenario> Scenarios() {
              Tip(C::ComboBox7, "номера, в которых где-нибудь есть набранный текст (777)"),
              Tip(C::ComboBox8,
                  "только эксклюзив: шесть и больше одинаковых цифр подряд, лучшие номера из двух "
-                 "цифр и короткие номера с узором"),
+                 "цифр и короткие номера со строгим узором"),
              Tip(C::Button1, "")},
             OnlyVariantOf(C::RadioButton3))},
       {"ChosenVariantSaysWhatItSelects",

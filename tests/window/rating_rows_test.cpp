@@ -76,7 +76,7 @@ TEST_F(RatingWindow, RunShowsFourColumnsBestFirstFromTheResultItKeeps) {
   // Each column of a row from the rule, the number decoded from Windows-1251.
   EXPECT_EQ(Cell(0, 0), u"777777777");
   EXPECT_EQ(Cell(0, 1), u"Эксклюзив");
-  EXPECT_EQ(Cell(0, 2), u"100.0");
+  EXPECT_EQ(Cell(0, 2), u"103.9");
   EXPECT_EQ(Cell(0, 3), u"все цифры одинаковые, зеркало с повтором, повтор блока во весь номер");
   EXPECT_EQ(Cell(2, 1), u"Золото");
   EXPECT_EQ(Cell(2, 2), u"72.0");
@@ -236,7 +236,7 @@ TEST_P(RatingCopy, TakesTheRowsAsShownCellsSeparatedByTabs) {
 }
 
 const std::u16string kBest =
-    u"777777777\tЭксклюзив\t100.0\tвсе цифры одинаковые, зеркало с повтором, повтор блока во "
+    u"777777777\tЭксклюзив\t103.9\tвсе цифры одинаковые, зеркало с повтором, повтор блока во "
     u"весь номер\r\n";
 const std::u16string kGold = u"513847000\tЗолото\t62.0\tтри нуля в конце\r\n";
 const std::u16string kLetters = u"П1234\tОбычный\t0.0\tне только цифры\r\n";
@@ -262,7 +262,7 @@ TEST_F(RatingWindow, GeneratorRowsShowTheColumnsInRangeOrderAndSort) {
   const Texts range = {"123450", "123451", "123452", "123453", "123454",
                        "123455", "123456", "123457", "123458", "123459"};
   EXPECT_EQ(ShownNumbers(), range);
-  EXPECT_EQ(Cell(0, 1), u"Золото");
+  EXPECT_EQ(Cell(0, 1), u"Серебро");
   EXPECT_EQ(Cell(0, 3), u"лесенка из пяти цифр, шесть цифр");
   w.form.HeadingClicked(2);
   EXPECT_EQ(ShownNumbers(), (Texts{"123455", "123456", "123450", "123451", "123452", "123453",
