@@ -25,8 +25,8 @@ struct FinishedRun {
 // every variant in which a variant met the conversion error ends with kConversion.
 int ExitStatusOf(const RunOutcome& outcome, int stop_signal);
 
-// One line of JSON (without its line end) that says what ran and what came of it; README.md
-// lists its keys.
+// One line of JSON (without its line end) that says what ran and what came of it;
+// docs/command-line.md lists its keys.
 std::string JsonReport(const FinishedRun& run, int exit_status);
 
 // The table of a run of every variant: each variant's count and file, or why it was not written.

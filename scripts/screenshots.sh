@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of both windows for the README, after a mirrors run over a million lines with three
-# rows selected, with "Меню" open, with the tooltip of a drop-down, after a rating of the same
-# list sorted by the score, during a run of Generator mode, and of their About windows:
+# Screenshots of both windows for the README and the user's guide (docs/user-guide.md), after a
+# mirrors run over a million lines with three rows selected, with "Меню" open, with the tooltip of
+# a drop-down, after a rating of the same list sorted by the score, during a run of Generator mode,
+# and of their About windows:
 # docs/main-window.png, docs/main-menu.png, docs/tooltip.png, docs/rating.png, docs/running.png,
 # docs/about-window.png (Qt) and the same with "win32-" (Win32, under Wine).
 # Then the Win32 window's whole 1024 × 768 screen after the mirrors run at 96 and at 144 DPI

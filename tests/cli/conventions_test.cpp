@@ -321,10 +321,12 @@ TEST(CliHelpTest, EveryLineFitsEightyColumns) {
   EXPECT_GT(lines, 40u);
 }
 
-// The README's list is committed text: it must keep up with the table.
-TEST(CliHelpTest, ReadmeListsEveryVariantOfTheTable) {
-  const std::string readme = ReadBytes(std::filesystem::path(ORBISK_SOURCE_DIR) / "README.md");
-  ASSERT_FALSE(readme.empty());
+// The user's guide's table of categories and variants is committed text: it must keep up with the
+// category table.
+TEST(CliHelpTest, UserGuideListsEveryVariantOfTheTable) {
+  const std::string guide =
+      ReadBytes(std::filesystem::path(ORBISK_SOURCE_DIR) / "docs" / "user-guide.md");
+  ASSERT_FALSE(guide.empty());
   for (const CategoryRow& category : kCategoryTable) {
     for (std::size_t v = 0; v < category.variants.size(); ++v) {
       const VariantRow& variant = category.variants[v];
@@ -332,7 +334,7 @@ TEST(CliHelpTest, ReadmeListsEveryVariantOfTheTable) {
                               " | `" + std::string(variant.name) + "` | " +
                               std::string(variant.caption) + " | " + std::string(variant.selects) +
                               " |";
-      EXPECT_NE(readme.find(row), std::string::npos) << row;
+      EXPECT_NE(guide.find(row), std::string::npos) << row;
     }
   }
 }

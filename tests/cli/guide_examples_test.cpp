@@ -1,6 +1,6 @@
-// The README's table of categories and variants shows a number each variant selects and one it
-// does not (the rating's, best first): orbisk-cli must select exactly those, in that order, so the
-// user's guide cannot drift from the tests.
+// The user's guide's table of categories and variants (docs/user-guide.md) shows a number each
+// variant selects and one it does not (the rating's, best first): orbisk-cli must select exactly
+// those, in that order, so the guide cannot drift from the tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,14 +59,15 @@ struct Row {
   Examples not_selected;
 };
 
-// The rows of the table under "### Categories and variants".
-std::vector<Row> ReadmeRows() {
-  const std::string readme = ReadBytes(std::filesystem::path(ORBISK_SOURCE_DIR) / "README.md");
-  const std::size_t start = readme.find("\n### Categories and variants\n");
-  const std::size_t end = readme.find("\n## ", start);
+// The rows of the table under "## Categories and variants", up to the next heading.
+std::vector<Row> GuideRows() {
+  const std::string guide =
+      ReadBytes(std::filesystem::path(ORBISK_SOURCE_DIR) / "docs" / "user-guide.md");
+  const std::size_t start = guide.find("\n## Categories and variants\n");
   std::vector<Row> rows;
   if (start == std::string::npos) return rows;
-  for (const std::string& line : Split(readme.substr(start, end - start), "\n")) {
+  const std::size_t end = guide.find("\n#", start + 1);
+  for (const std::string& line : Split(guide.substr(start, end - start), "\n")) {
     if (!line.starts_with("| ") || line.starts_with("| category ")) continue;
     std::vector<std::string> cells = Split(line, "|");
     if (cells.size() != 9) {
@@ -81,7 +82,7 @@ std::vector<Row> ReadmeRows() {
   return rows;
 }
 
-class ReadmeExamplesTest : public ::testing::Test {
+class GuideExamplesTest : public ::testing::Test {
  protected:
   // The rows orbisk-cli prints for `numbers` as a list, with the row's category and variant.
   std::string RowsFor(const Row& row, const Examples& examples,
@@ -107,8 +108,8 @@ class ReadmeExamplesTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(ReadmeExamplesTest, EveryVariantHasExamplesThatTheProgramSelectsAsShown) {
-  const std::vector<Row> rows = ReadmeRows();
+TEST_F(GuideExamplesTest, EveryVariantHasExamplesThatTheProgramSelectsAsShown) {
+  const std::vector<Row> rows = GuideRows();
   std::size_t variants = 0;
   for (const CategoryRow& category : kCategoryTable)
     variants += category.variants.empty() ? 1 : category.variants.size();
