@@ -12,6 +12,7 @@
 
 #include "engine/big_buffer.h"
 #include "engine/files/result_set.h"
+#include "engine/files/write_behind.h"
 #include "patterns/rating.h"
 
 namespace orbisk {
@@ -212,7 +213,9 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool wri
 
   ResultSet files({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"});
   Pauses writing(state, sink, 1000 * state.SpeedFactor);
-  files.WriteTo(0, [&](ResultFile& good) {
+  // Each file's entries are gathered here and written out behind on a second thread.
+  files.WriteTo(0, [&](ResultFile& file) {
+    WriteBehind good(file);
     // Entries best first lie all over the list: their places and bytes are asked for ahead.
     constexpr std::size_t kPlaceAhead = 32;
     constexpr std::size_t kBytesAhead = 16;
@@ -223,11 +226,14 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool wri
       if (k + kBytesAhead < count) list.PrefetchBytes(order[k + kBytesAhead]);
       good.Append(list.Entry(order[k]));
     }
+    good.Finish();
   });
-  files.WriteTo(1, [&](ResultFile& bad) {
+  files.WriteTo(1, [&](ResultFile& file) {
+    WriteBehind bad(file);
     for (std::size_t i = 0; i < entries; ++i) {
       if (keys[i] == kNotKept) bad.Append(list.Entry(i));
     }
+    bad.Finish();
   });
   keys.Release();
   if (!state.Running) return false;

@@ -267,6 +267,15 @@ std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
   return dir.Write("list.txt", list);
 }
 
+// The same list rated, every number kept: the full ladders 12345 (Эксклюзив) before the mirrors
+// 12321 (Золото), each in list order.
+std::filesystem::path RatedTwoMegabyteList(const TempDir& dir, Expected& e) {
+  const std::filesystem::path list = TwoMegabyteList(dir, e);
+  e.message = "Найдено 100000 номеров: Эксклюзив 50000, Золото 50000";
+  e.good = std::exchange(e.bad, "") + e.good;
+  return list;
+}
+
 void MountTinyDisk(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::string command = "mount -t tmpfs -o size=64k tmpfs " +
@@ -412,6 +421,17 @@ const Fault kFaults[] = {
          },
      .limit = RLIMIT_FSIZE,
      .limit_bytes = 64 << 10},
+    {.name = "a rating's good.txt beyond a file size limit",
+     .prepare =
+         [](const TempDir& dir, Expected& e) {
+           const std::filesystem::path list = RatedTwoMegabyteList(dir, e);
+           e = {RunEnd::Failed, 5, "good.txt\": File too large"};
+           return list;
+         },
+     .category = Category::Rating,
+     .variant = 5,
+     .limit = RLIMIT_FSIZE,
+     .limit_bytes = 64 << 10},
     {.name = "good.txt as the list, and bad.txt beyond a file size limit",
      .prepare =
          [](const TempDir& dir, Expected& e) {
@@ -455,6 +475,11 @@ const Fault kFaults[] = {
          }},
     {.name = "no thread can start",
      .prepare = [](const TempDir& dir, Expected& e) { return TwoMegabyteList(dir, e); },
+     .thread_starts = 0},
+    {.name = "a rating with no thread to start",
+     .prepare = [](const TempDir& dir, Expected& e) { return RatedTwoMegabyteList(dir, e); },
+     .category = Category::Rating,
+     .variant = 5,
      .thread_starts = 0},
     {.name = "threads after the second cannot start",
      .prepare = [](const TempDir& dir, Expected& e) { return TwoMegabyteList(dir, e); },
