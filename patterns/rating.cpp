@@ -20,6 +20,16 @@ constexpr std::uint64_t kStrictPatterns = [] {
   return strict.Bits();
 }();
 
+// The flags of each family's patterns, by RatingFamily.
+constexpr auto kFamilyPatterns = [] {
+  std::array<std::uint64_t, kRatingFamilies> families{};
+  for (const RatingReasonRow& row : kRatingReasonTable) {
+    families[static_cast<std::size_t>(row.family)] |= std::uint64_t{1}
+                                                      << static_cast<unsigned>(row.reason);
+  }
+  return families;
+}();
+
 // The bonus of a number of each length up to kMaskedDigits; longer ones get none.
 constexpr auto kLengthBonus = [] {
   std::array<std::uint8_t, kMaskedDigits + 1> bonus{};
@@ -73,17 +83,15 @@ Rating RateNumber(std::string_view number) {
     return rating;
   }
   const PatternFlags found = FindPatterns(number);
-  // The best found of each family is the one with the most points; then the families' best in
-  // order of points, the best first (an insertion sort: there are five at most).
+  // The best found of each family is its first in the table, which lists each family's patterns
+  // from the most points down; then the families' best in order of points, the best first (an
+  // insertion sort: there are five at most).
   std::array<const RatingReasonRow*, kRatingFamilies> best{};
-  for (std::uint64_t flags = found.Bits(); flags != 0; flags &= flags - 1) {
-    const RatingReasonRow& row = ReasonRowOf(static_cast<RatingReason>(std::countr_zero(flags)));
-    const RatingReasonRow*& slot = best[static_cast<std::size_t>(row.family)];
-    if (slot == nullptr || row.points > slot->points) slot = &row;
-  }
   std::size_t families = 0;
-  for (const RatingReasonRow* row : best) {
-    if (row == nullptr) continue;
+  for (const std::uint64_t family : kFamilyPatterns) {
+    const std::uint64_t flags = found.Bits() & family;
+    if (flags == 0) continue;
+    const RatingReasonRow* row = &ReasonRowOf(static_cast<RatingReason>(std::countr_zero(flags)));
     std::size_t k = families++;
     for (; k > 0 && best[k - 1]->points < row->points; --k) best[k] = best[k - 1];
     best[k] = row;

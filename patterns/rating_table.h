@@ -99,10 +99,12 @@ struct RatingReasonRow {
   std::string_view example;  // a nine-digit number whose best pattern this is
 };
 
-// In the order of RatingReason, None and NotDigits aside. A number's score is the points of its
-// best pattern, a tenth of the points of the best pattern of each other family, and the bonus of
-// its length; a number a strict variant selects (five equal digits in a row, two different digits,
-// a "Best only" mirror, a full ladder) scores at least kStrictFloor, any other below it.
+// In the order of RatingReason, None and NotDigits aside, each family's patterns from the most
+// points down (the first one a number shows is the best of its family). A number's score is the
+// points of its best pattern, a tenth of the points of the best pattern of each other family, and
+// the bonus of its length; a number a strict variant selects (five equal digits in a row, two
+// different digits, a "Best only" mirror, a full ladder) scores at least kStrictFloor, any other
+// below it.
 inline constexpr RatingReasonRow kRatingReasonTable[] = {
     {RatingReason::AllSame, RatingFamily::Runs, 100, "все цифры одинаковые", "777777777"},
     {RatingReason::Run7, RatingFamily::Runs, 96, "семь и больше одинаковых подряд", "133333338"},
@@ -200,6 +202,11 @@ constexpr bool TablesHold() {
   for (std::size_t i = 0; i < std::size(kRatingReasonTable); ++i) {
     if (static_cast<std::size_t>(kRatingReasonTable[i].reason) != i + 2) return false;
     if (kRatingReasonTable[i].points > 100) return false;
+    for (std::size_t j = i + 1; j < std::size(kRatingReasonTable); ++j) {
+      if (kRatingReasonTable[j].family == kRatingReasonTable[i].family &&
+          kRatingReasonTable[j].points > kRatingReasonTable[i].points)
+        return false;
+    }
   }
   for (std::size_t i = 0; i < kRatingClasses; ++i) {
     const RatingClassRow& row = kRatingClassTable[i];
@@ -212,7 +219,7 @@ constexpr bool TablesHold() {
 }  // namespace rating_checks
 
 static_assert(rating_checks::TablesHold(),
-              "reasons in enum order with at most 100 points; classes from the best down, each "
-              "floor below the one above, the last at 0");
+              "reasons in enum order with at most 100 points, each family's from the most points "
+              "down; classes from the best down, each floor below the one above, the last at 0");
 
 }  // namespace orbisk
