@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -73,8 +74,9 @@ class Pauses {
   std::int64_t until_pause_ = 0;
 };
 
-// The entries rated in blocks taken in turn by the run's own thread and by a second one, where the
-// system gives one: each block's keys, and a count of each key per thread.
+// The entries rated in blocks taken in turn by the run's own thread and by as many more as the
+// machine runs at once, where the system gives them: each block's keys, and a count of each key
+// per thread.
 class ListRating {
  public:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
@@ -117,47 +119,72 @@ class ListRating {
   std::atomic<bool> abandoned_{false};
 };
 
-// The second thread, if one can be had: it rates whole blocks until none is left or the run is
-// given up, and is waited for on every way out.
-class RatingHelper {
+// The threads beside the run's own, as many as can be had up to one a block but the first: each
+// rates whole blocks until none is left or the run is given up, and all are waited for on every
+// way out.
+class RatingHelpers {
  public:
-  explicit RatingHelper(ListRating& rating) : rating_(rating), counts_(kKeys) {
-    if (rating.Blocks() < 2) return;
-    try {
-      thread_ = std::thread([this] {
-        for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
-          const std::size_t from = block * ListRating::kBlock;
-          rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()), counts_);
-        }
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: the run's own thread rates every block.
+  explicit RatingHelpers(ListRating& rating) : rating_(rating) {
+    const std::size_t wanted =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                              rating.Blocks() > 0 ? rating.Blocks() - 1 : 0);
+    helpers_.reserve(wanted);
+    for (std::size_t k = 0; k < wanted; ++k) {
+      try {
+        helpers_.emplace_back();
+      } catch (const std::bad_alloc&) {
+        break;  // as below
+      }
+      Helper& helper = helpers_.back();
+      try {
+        helper.thread = std::thread([this, &helper] {
+          for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
+            const std::size_t from = block * ListRating::kBlock;
+            rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()),
+                         helper.counts);
+          }
+        });
+      } catch (const std::system_error&) {
+        // No more threads to be had: those started, and the run's own thread, rate every block.
+        helpers_.pop_back();
+        break;
+      } catch (const std::bad_alloc&) {
+        helpers_.pop_back();
+        break;
+      }
     }
   }
-  RatingHelper(const RatingHelper&) = delete;
-  RatingHelper& operator=(const RatingHelper&) = delete;
-  ~RatingHelper() {
-    if (!thread_.joinable()) return;
+  RatingHelpers(const RatingHelpers&) = delete;
+  RatingHelpers& operator=(const RatingHelpers&) = delete;
+  ~RatingHelpers() {
     rating_.Abandon();
-    thread_.join();
+    for (Helper& helper : helpers_) {
+      if (helper.thread.joinable()) helper.thread.join();
+    }
   }
 
-  // Waits for the blocks it took and adds its counts to `counts`.
+  // Waits for the blocks they took and adds their counts to `counts`.
   void Join(std::vector<std::uint32_t>& counts) {
-    if (thread_.joinable()) thread_.join();
-    for (std::size_t key = 0; key < kKeys; ++key) counts[key] += counts_[key];
+    for (Helper& helper : helpers_) {
+      helper.thread.join();
+      for (std::size_t key = 0; key < kKeys; ++key) counts[key] += helper.counts[key];
+    }
   }
 
  private:
+  struct Helper {
+    std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(kKeys);
+    std::thread thread;
+  };
+
   ListRating& rating_;
-  std::vector<std::uint32_t> counts_;
-  std::thread thread_;
+  std::vector<Helper> helpers_;  // reserved whole: a running thread's Helper never moves
 };
 
 // Rates every entry, the run's own thread pausing as a scan does; false on a Stop.
 bool RateEntries(RunState& state, ProgressSink& sink, ListRating& rating,
                  std::vector<std::uint32_t>& counts) {
-  RatingHelper helper(rating);
+  RatingHelpers helpers(rating);
   // A pause before each stretch of 1000 times SpeedFactor entries of the run's own blocks.
   const std::size_t interval = 1000 * static_cast<std::size_t>(state.SpeedFactor);
   Pauses pauses(state, sink, 1);
@@ -169,7 +196,7 @@ bool RateEntries(RunState& state, ProgressSink& sink, ListRating& rating,
       rating.Rate(from, std::min(from + interval, end), counts);
     }
   }
-  helper.Join(counts);
+  helpers.Join(counts);
   state.FoundCount = static_cast<std::int64_t>(rating.Found());
   return true;
 }
