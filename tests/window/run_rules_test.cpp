@@ -8,6 +8,7 @@
 
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/mirror_list.h"
 #include "tests/window/recording_view.h"
 #include "window/main_layout.h"
 
@@ -15,19 +16,9 @@ namespace orbisk::window::testing {
 namespace {
 
 using C = Control;
+using orbisk::testing::MirrorList;
 using orbisk::testing::ReadBytes;
 using orbisk::testing::TempDir;
-
-// `mirrors` ten-digit mirrors ("NNNNNMMMMM;tK") then `others` eight-digit numbers that are none.
-std::string MirrorList(int mirrors, int others) {
-  std::string lines;
-  for (int k = 0; k < mirrors; ++k) {
-    const std::string half = std::to_string(10000 + k);
-    lines += half + std::string(half.rbegin(), half.rend()) + ";t" + std::to_string(k) + "\r\n";
-  }
-  for (int k = 0; k < others; ++k) lines += "8" + std::to_string(100000 + k) + "9\r\n";
-  return lines;
-}
 
 class RunRules : public ::testing::Test {
  protected:
