@@ -9,7 +9,7 @@
 
 #include "engine/files/run_errors.h"
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

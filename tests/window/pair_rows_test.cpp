@@ -11,8 +11,8 @@
 #include "engine/pair_rows.h"
 #include "engine/pairs/pair_search.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/silent_sink.h"
-#include "tests/window/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/recording_view.h"
 #include "window/result_order.h"
 
 namespace orbisk::window::testing {

@@ -9,7 +9,7 @@
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/mirror_list.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/recording_view.h"
 #include "window/main_layout.h"
 
 namespace orbisk::window::testing {
