@@ -83,6 +83,14 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   return names;
 }
 
+// One new entry in each file of a pair, both brought to the disk and ready to be put in place.
+void CompleteWithNewEntries(ResultFile& good, ResultFile& bad) {
+  good.Append("new good");
+  bad.Append("new bad");
+  good.Complete();
+  bad.Complete();
+}
+
 TEST(ResultFileTest, APairWhoseFirstFileWasNewTakesItAwayAgain) {
   TempDir dir;
   {
@@ -102,10 +110,7 @@ TEST(ResultFileTest, APairIsPutInPlaceWhole) {
   {
     ResultFile good(dir / "good.txt");
     ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
+    CompleteWithNewEntries(good, bad);
     PutInPlace({&good, &bad});
   }
   EXPECT_FILE_BYTES(dir / "good.txt", "new good\r\n");
@@ -206,10 +211,7 @@ TEST_P(RefusedSecondFile, APairWhoseSecondFileIsRefusedKeepsBothPreviousFiles) {
   {
     ResultFile good(dir / "good.txt");
     ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
+    CompleteWithNewEntries(good, bad);
     const std::unique_ptr<Refusal> refusal = GetParam().make(dir / "bad.txt");
     if (!refusal) GTEST_SKIP() << "not on this system";
     try {
