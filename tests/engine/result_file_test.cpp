@@ -1,6 +1,9 @@
+// Result files: written through a temporary file and put in place, alone or as a pair, and what
+// is left when the system refuses one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,32 +83,12 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   return names;
 }
 
-// A bad.txt made read-only while the run went on: good.txt, put in place first, must not be
-// replaced either, so the pair stays the earlier run's.
-TEST(ResultFileTest, APairWhoseSecondFileFailsKeepsBothPreviousFiles) {
-  TempDir dir;
-  testing::WriteBytes(dir / "good.txt", "old good\r\n");
-  testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
-  std::string message;
-  {
-    ResultFile good(dir / "good.txt");
-    ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
-    // Made read-only while the run went on: refused only when the files are put in place.
-    std::filesystem::permissions(dir / "bad.txt", std::filesystem::perms::owner_read);
-    try {
-      PutInPlace({&good, &bad});
-    } catch (const FileError& e) {
-      message = e.what();
-    }
-  }
-  EXPECT_NE(message.find("bad.txt\": "), std::string::npos) << message;
-  EXPECT_FILE_BYTES(dir / "good.txt", "old good\r\n");
-  EXPECT_FILE_BYTES(dir / "bad.txt", "old bad\r\n");
-  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
+// One new entry in each file of a pair, both brought to the disk and ready to be put in place.
+void CompleteWithNewEntries(ResultFile& good, ResultFile& bad) {
+  good.Append("new good");
+  bad.Append("new bad");
+  good.Complete();
+  bad.Complete();
 }
 
 TEST(ResultFileTest, APairWhoseFirstFileWasNewTakesItAwayAgain) {
@@ -127,10 +110,7 @@ TEST(ResultFileTest, APairIsPutInPlaceWhole) {
   {
     ResultFile good(dir / "good.txt");
     ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
+    CompleteWithNewEntries(good, bad);
     PutInPlace({&good, &bad});
   }
   EXPECT_FILE_BYTES(dir / "good.txt", "new good\r\n");
@@ -138,11 +118,24 @@ TEST(ResultFileTest, APairIsPutInPlaceWhole) {
   EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
 }
 
+// Something that keeps a file from being replaced for as long as it lives.
+class Refusal {
+ public:
+  virtual ~Refusal() = default;
+};
+
+// Read-only: the set checks for it before anything moves.
+std::unique_ptr<Refusal> MakeReadOnly(const std::filesystem::path& file) {
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  return std::make_unique<Refusal>();
+}
+
 #if defined(__linux__)
 
-// Marks a file immutable (as `chattr +i` does) for as long as it lives; root only, and not on
-// every file system.
-class ImmutableFile {
+// Marked immutable (as `chattr +i` does): nothing tells beforehand, so good.txt is already in
+// place when the rename of bad.txt fails, and is taken back. Root only, and not on every file
+// system.
+class ImmutableFile : public Refusal {
  public:
   explicit ImmutableFile(const std::filesystem::path& file) : fd_(open(file.c_str(), O_RDONLY)) {
     int flags = 0;
@@ -153,7 +146,7 @@ class ImmutableFile {
   }
   ImmutableFile(const ImmutableFile&) = delete;
   ImmutableFile& operator=(const ImmutableFile&) = delete;
-  ~ImmutableFile() {
+  ~ImmutableFile() override {
     int flags = 0;
     if (made_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
       flags &= ~FS_IMMUTABLE_FL;
@@ -168,9 +161,49 @@ class ImmutableFile {
   bool made_ = false;
 };
 
-// bad.txt cannot be replaced, though nothing tells beforehand: good.txt is already in place when
-// its rename fails, and is taken back.
-TEST(ResultFileTest, ASecondFileTheSystemRefusesTakesTheFirstBack) {
+std::unique_ptr<Refusal> MakeImmutable(const std::filesystem::path& file) {
+  auto immutable = std::make_unique<ImmutableFile>(file);
+  if (!immutable->made()) return nullptr;
+  return immutable;
+}
+
+#elif defined(_WIN32)
+
+// Held open without sharing, as an editor or a spreadsheet holds it.
+class HeldFile : public Refusal {
+ public:
+  explicit HeldFile(const std::filesystem::path& file)
+      : held_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile() override {
+    if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
+  }
+  bool held() const { return held_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE held_;
+};
+
+std::unique_ptr<Refusal> HoldOpen(const std::filesystem::path& file) {
+  auto held = std::make_unique<HeldFile>(file);
+  EXPECT_TRUE(held->held()) << "cannot open " << file;
+  return held;
+}
+
+#endif
+
+struct RefusalCase {
+  std::string name;
+  // Makes `file` refuse to be replaced; nothing where this system cannot.
+  std::unique_ptr<Refusal> (*make)(const std::filesystem::path& file);
+};
+
+class RefusedSecondFile : public ::testing::TestWithParam<RefusalCase> {};
+
+// bad.txt refuses while the run goes on, once both files are written: good.txt, put in place
+// first, must not be replaced either, so the pair stays the earlier run's.
+TEST_P(RefusedSecondFile, APairWhoseSecondFileIsRefusedKeepsBothPreviousFiles) {
   TempDir dir;
   testing::WriteBytes(dir / "good.txt", "old good\r\n");
   testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
@@ -178,12 +211,9 @@ TEST(ResultFileTest, ASecondFileTheSystemRefusesTakesTheFirstBack) {
   {
     ResultFile good(dir / "good.txt");
     ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
-    const ImmutableFile immutable(dir / "bad.txt");
-    if (!immutable.made()) GTEST_SKIP() << "no immutable files here";
+    CompleteWithNewEntries(good, bad);
+    const std::unique_ptr<Refusal> refusal = GetParam().make(dir / "bad.txt");
+    if (!refusal) GTEST_SKIP() << "not on this system";
     try {
       PutInPlace({&good, &bad});
     } catch (const FileError& e) {
@@ -196,7 +226,17 @@ TEST(ResultFileTest, ASecondFileTheSystemRefusesTakesTheFirstBack) {
   EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
 }
 
+const RefusalCase kRefusals[] = {
+    {"MadeReadOnly", MakeReadOnly},
+#if defined(__linux__)
+    {"MarkedImmutable", MakeImmutable},
+#elif defined(_WIN32)
+    {"HeldByAnotherProgram", HoldOpen},
 #endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedSecondFile, ::testing::ValuesIn(kRefusals),
+                         [](const auto& row) { return row.param.name; });
 
 // Two runs writing into one folder: the second clears what killed runs left, never the first's
 // temporary file, which it holds.
@@ -247,52 +287,24 @@ TEST(ResultFileTest, FileHeldByAnotherProgramThrowsNamingItAndStaysAsItWas) {
   const auto good = dir.path() / u8"Результат" / "good.txt";
   std::filesystem::create_directory(good.parent_path());
   testing::WriteBytes(good, "old\r\n");
-  HANDLE held = CreateFileW(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
   std::string message;
-  try {
-    ResultFile file(good);
-    file.Append("new");
-    file.Commit();
-  } catch (const FileError& e) {
-    message = e.what();
+  {
+    const HeldFile held(good);
+    ASSERT_TRUE(held.held());
+    try {
+      ResultFile file(good);
+      file.Append("new");
+      file.Commit();
+    } catch (const FileError& e) {
+      message = e.what();
+    }
   }
-  CloseHandle(held);
   const auto name = good.u8string();
   const std::string expected = "Cannot create file \"" + std::string(name.begin(), name.end());
   EXPECT_EQ(message.rfind(expected + "\": ", 0), 0) << message;
   EXPECT_GT(message.size(), message.rfind(": ") + 2) << "no reason given";
   EXPECT_FILE_BYTES(good, "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(good.parent_path()), {}), 1);
-}
-
-// The same with the pair's second file held: the first goes back to what it was.
-TEST(ResultFileTest, PairWithTheSecondFileHeldByAnotherProgramKeepsBothPreviousFiles) {
-  TempDir dir;
-  testing::WriteBytes(dir / "good.txt", "old good\r\n");
-  testing::WriteBytes(dir / "bad.txt", "old bad\r\n");
-  const auto bad_path = dir / "bad.txt";
-  HANDLE held = CreateFileW(bad_path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  std::string message;
-  {
-    ResultFile good(dir / "good.txt");
-    ResultFile bad(dir / "bad.txt");
-    good.Append("new good");
-    bad.Append("new bad");
-    good.Complete();
-    bad.Complete();
-    try {
-      PutInPlace({&good, &bad});
-    } catch (const FileError& e) {
-      message = e.what();
-    }
-  }
-  CloseHandle(held);
-  EXPECT_NE(message.find("bad.txt\": "), std::string::npos) << message;
-  EXPECT_FILE_BYTES(dir / "good.txt", "old good\r\n");
-  EXPECT_FILE_BYTES(dir / "bad.txt", "old bad\r\n");
-  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"bad.txt", "good.txt"}));
 }
 
 #endif

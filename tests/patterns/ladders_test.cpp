@@ -1,7 +1,7 @@
-// Ladders: every drop-down item over the worked numbers, and which non-digit the full ladder names.
+// Ladders: which non-digit the full ladder names, non-digits in windows, long numbers, and the
+// window search against searching for every window.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 
@@ -11,45 +11,6 @@
 
 namespace orbisk {
 namespace {
-
-// Expected results in drop-down order: "abc", "abcd", "abcde", "abcdef", "aabbcc", "full abc".
-struct LadderCase {
-  const char* number;
-  std::array<bool, 6> expected;
-};
-
-void PrintTo(const LadderCase& c, std::ostream* os) {
-  *os << '"' << c.number << '"';
-}
-
-class LadderVariantsTest : public ::testing::TestWithParam<LadderCase> {};
-
-TEST_P(LadderVariantsTest, EachItemGivesTheWorkedResult) {
-  const auto& c = GetParam();
-  for (int item = 0; item < 6; ++item) {
-    EXPECT_EQ(VariantTest(Category::Ladders, item)(c.number), c.expected[item]) << "item " << item;
-  }
-}
-
-constexpr bool T = true;
-constexpr bool F = false;
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedResults, LadderVariantsTest,
-    ::testing::Values(
-        LadderCase{"12345", {T, T, T, F, F, T}}, LadderCase{"98765", {T, T, T, F, F, T}},
-        LadderCase{"1234567", {T, T, T, T, F, T}}, LadderCase{"5551237", {T, F, F, F, F, F}},
-        // 0 is in no window, and 9 to 0 is no step of the full ladder
-        LadderCase{"7890123", {T, F, F, F, F, F}}, LadderCase{"8901234", {T, T, F, F, F, F}},
-        LadderCase{"5112233", {F, F, F, F, T, F}}, LadderCase{"5998877", {F, F, F, F, T, F}},
-        // double-ladder windows start on a pair
-        LadderCase{"5122334", {F, F, F, F, F, F}}, LadderCase{"11223344", {F, F, F, F, T, T}},
-        // the full ladder counts 0 like any digit
-        LadderCase{"0011223", {F, F, F, F, F, T}}, LadderCase{"3332100", {T, F, F, F, F, T}},
-        LadderCase{"55566666", {F, F, F, F, F, T}}, LadderCase{"77777", {F, F, F, F, F, F}},
-        LadderCase{"12121", {F, F, F, F, F, F}}, LadderCase{"987654321", {T, T, T, T, F, T}},
-        // the last windows of both double ladders
-        LadderCase{"5332211", {F, F, F, F, T, F}}, LadderCase{"7788999", {F, F, F, F, T, T}}));
 
 TEST(LaddersTest, FullLadderRaisesAtTheNonDigitTheRisingCheckReaches) {
   try {
@@ -160,11 +121,6 @@ TEST(LaddersTest, WindowSearchesAgreeWithSearchingForEveryWindow) {
   // Agreement on numbers that hold no ladder would prove nothing.
   EXPECT_GT(ladders, 1000u);
   EXPECT_GT(double_ladders, 100u);
-}
-
-TEST(LaddersTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(VariantTest(Category::Ladders, 6), nullptr);
-  EXPECT_EQ(VariantTest(Category::Ladders, -1), nullptr);
 }
 
 }  // namespace

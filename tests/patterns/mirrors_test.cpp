@@ -1,49 +1,14 @@
+// Mirrors: short and long texts, the digit count behind "Best only" and the non-digit its
+// conversion names.
 #include <gtest/gtest.h>
 
-#include "patterns/category_table.h"
+#include <string>
+
 #include "patterns/digit_value.h"
 #include "patterns/mirrors.h"
 
 namespace orbisk {
 namespace {
-
-struct MirrorCase {
-  const char* number;
-  bool classic;
-  bool best;
-  bool pseudo;
-};
-
-class MirrorVariantsTest : public ::testing::TestWithParam<MirrorCase> {};
-
-TEST_P(MirrorVariantsTest, EachVariantGivesTheWorkedResult) {
-  const auto& c = GetParam();
-  EXPECT_EQ(IsMirror(c.number), c.classic);
-  EXPECT_EQ(IsBestMirror(c.number), c.best);
-  EXPECT_EQ(IsPseudoMirror(c.number), c.pseudo);
-  EXPECT_EQ(VariantTest(Category::Mirrors, 0)(c.number), c.classic);
-  EXPECT_EQ(VariantTest(Category::Mirrors, 1)(c.number), c.best);
-  EXPECT_EQ(VariantTest(Category::Mirrors, 2)(c.number), c.pseudo);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedResults, MirrorVariantsTest,
-    ::testing::Values(
-        MirrorCase{"12321", true, false, false}, MirrorCase{"11311", true, true, false},
-        MirrorCase{"123321", true, false, false}, MirrorCase{"100001", true, true, false},
-        MirrorCase{"123454321", true, false, false}, MirrorCase{"121454121", true, false, false},
-        MirrorCase{"111454111", true, true, false}, MirrorCase{"1123443211", true, true, false},
-        MirrorCase{"91234321", false, false, true}, MirrorCase{"12343219", false, false, true},
-        MirrorCase{"12211", false, false, true}, MirrorCase{"12345", false, false, false},
-        // the middle of an odd length is compared with nothing
-        MirrorCase{"12921", true, false, false},
-        // only the first half counts for "Best only"
-        MirrorCase{"12221", true, false, false}, MirrorCase{"12211221", true, true, false},
-        MirrorCase{"77777", true, true, false},
-        // both ends must not be needed
-        MirrorCase{"912343218", false, false, false},
-        // non-digits only in the second half raise nothing
-        MirrorCase{"12a21", true, false, false}));
 
 TEST(MirrorsTest, ShortTextsAreMirrorsAndNeverPseudo) {
   EXPECT_TRUE(IsMirror(""));
@@ -85,11 +50,6 @@ TEST(MirrorsTest, DigitFrequencyConvertsEveryCharacter) {
   EXPECT_TRUE(HasDigitRepeatedAtLeast("1213", 2));
   EXPECT_FALSE(HasDigitRepeatedAtLeast("1213", 3));
   EXPECT_THROW(HasDigitRepeatedAtLeast("111x", 2), ConversionError);
-}
-
-TEST(MirrorsTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(VariantTest(Category::Mirrors, 3), nullptr);
-  EXPECT_EQ(VariantTest(Category::Mirrors, -1), nullptr);
 }
 
 }  // namespace

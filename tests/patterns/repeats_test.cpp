@@ -1,53 +1,14 @@
 // Repeats: runs of one digit, numbers made only of runs, and the table both search with.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <stdexcept>
 #include <string>
 
-#include "patterns/category_table.h"
 #include "patterns/repeats.h"
 
 namespace orbisk {
 namespace {
-
-// Expected results in drop-down order: "xx", "xxx", "xxxx", "xxxxx", "xxxxxx", "xxyyzz".
-struct RepeatCase {
-  const char* number;
-  std::array<bool, 6> expected;
-};
-
-void PrintTo(const RepeatCase& c, std::ostream* os) {
-  *os << '"' << c.number << '"';
-}
-
-class RepeatVariantsTest : public ::testing::TestWithParam<RepeatCase> {};
-
-TEST_P(RepeatVariantsTest, EachItemGivesItsResult) {
-  const auto& c = GetParam();
-  for (int item = 0; item < 6; ++item) {
-    EXPECT_EQ(VariantTest(Category::Repeats, item)(c.number), c.expected[item]) << "item " << item;
-  }
-}
-
-constexpr bool T = true;
-constexpr bool F = false;
-
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, RepeatVariantsTest,
-    ::testing::Values(
-        RepeatCase{"1123456", {T, F, F, F, F, F}}, RepeatCase{"5550123", {T, T, F, F, F, F}},
-        RepeatCase{"1000000", {T, T, T, T, T, F}}, RepeatCase{"1299999", {T, T, T, T, F, F}},
-        RepeatCase{"1212121", {F, F, F, F, F, F}}, RepeatCase{"112233", {T, F, F, F, F, T}},
-        RepeatCase{"111111", {T, T, T, T, T, T}}, RepeatCase{"11223344", {T, F, F, F, F, T}},
-        // one digit may form several runs
-        RepeatCase{"112211", {T, F, F, F, F, T}}, RepeatCase{"1122334", {T, F, F, F, F, F}},
-        RepeatCase{"1223344", {T, F, F, F, F, F}}, RepeatCase{"11211", {T, F, F, F, F, F}},
-        // other bytes make no run for "xx" but count for "xxyyzz"
-        RepeatCase{"aa123", {F, F, F, F, F, F}}, RepeatCase{"aabb11", {T, F, F, F, F, T}},
-        RepeatCase{"11", {T, F, F, F, F, T}}, RepeatCase{"1", {F, F, F, F, F, F}},
-        RepeatCase{"", {F, F, F, F, F, F}}));
 
 TEST(RepeatsTest, TableHoldsEachDigitWrittenNTimesByRowAndColumn) {
   for (std::size_t n = 2; n <= 6; ++n) {
@@ -93,11 +54,6 @@ TEST(RepeatsTest, LongNumbersAreExaminedWhole) {
   for (int i = 0; i < 150; ++i) alternating += "12";
   EXPECT_FALSE(HasRepeatRun(alternating, 2));
   EXPECT_TRUE(HasRepeatRun(alternating + "777777", 6));
-}
-
-TEST(RepeatsTest, IndexOutsideTheTableTestsNothing) {
-  EXPECT_EQ(VariantTest(Category::Repeats, 6), nullptr);
-  EXPECT_EQ(VariantTest(Category::Repeats, -1), nullptr);
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string_view>
 
 #include "qt/about_window.h"
 #include "qt/main_window.h"
+#include "tests/support/mirror_list.h"
 
 namespace orbisk::qt::testing {
 
+using orbisk::testing::MirrorList;
 using window::Control;
 
 class WindowFixture {
@@ -28,10 +31,11 @@ class WindowFixture {
   }
 
   // Writes a list file of `lines` into the folder and makes it the window's list file.
-  QString UseList(const QByteArray& lines, const QString& name = QStringLiteral("list.txt")) {
+  QString UseList(std::string_view lines, const QString& name = QStringLiteral("list.txt")) {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(lines);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(lines.data(), static_cast<qint64>(lines.size()));
     form.Form().ListFileGiven(path.toStdU16String());
     return path;
   }
@@ -80,19 +84,5 @@ class AtRunPause {
   QTimer timer_;
   bool fired_ = false;
 };
-
-// A list of `mirrors` ten-digit mirrors (lines "NNNNNMMMMM;tK") then `others` eight-digit numbers
-// that are none, each line ending in CR LF.
-inline QByteArray MirrorList(int mirrors, int others) {
-  QByteArray lines;
-  for (int k = 0; k < mirrors; ++k) {
-    const QByteArray half = QByteArray::number(10000 + k);
-    QByteArray mirror = half;
-    for (qsizetype i = half.size() - 1; i >= 0; --i) mirror += half[i];
-    lines += mirror + ";t" + QByteArray::number(k) + "\r\n";
-  }
-  for (int k = 0; k < others; ++k) lines += "8" + QByteArray::number(100000 + k) + "9\r\n";
-  return lines;
-}
 
 }  // namespace orbisk::qt::testing

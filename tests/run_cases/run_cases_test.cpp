@@ -1,4 +1,4 @@
-// Runs that every way in must give alike: each case through RunSearch and through orbisk-cli.
+// Runs that every way in must give alike: each case through RunSearch, orbisk-cli and the window.
 #include <gtest/gtest.h>
 
 #include "tests/support/run_case.h"
@@ -37,6 +37,7 @@ const RunCase kRunCases[] = {
      .list = "11311\n1a2a1;x\n77777\n",
      .variant = 1,
      .end = RunEnd::Failed,
+     .error = RunError::Conversion,
      .exit_status = 4,
      .last_text = "'a' is not a valid integer value"},
     {.name = "empty_combination",
@@ -129,7 +130,7 @@ const RunCase kRunCases[] = {
 
 class RunCaseTest : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(RunCaseTest, EngineAndCommandLineGiveTheSame) {
+TEST_P(RunCaseTest, EveryWayInGivesTheSame) {
   testing::ExpectRunCase(GetParam(), ORBISK_CLI);
 }
 

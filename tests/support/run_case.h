@@ -1,5 +1,5 @@
-// One run case checked through every way in: RunSearch in process, and orbisk-cli as a user runs
-// it.
+// One run case checked through every way in: RunSearch in process, orbisk-cli as a user runs it,
+// and the window's rules over a recording window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/recording_sink.h"
+#include "tests/support/recording_view.h"
+#include "window/cp1251_text.h"
+#include "window/utf8_text.h"
 
 namespace orbisk::testing {
 
@@ -26,6 +29,7 @@ struct RunCase {
   std::string typed{};  // the mask or the combination, Windows-1251
 
   RunEnd end = RunEnd::Completed;
+  RunError error = RunError::None;    // of a failed run
   int exit_status = 0;                // of orbisk-cli
   std::string last_text{};            // the last status text, or the message of a failed run
   std::vector<std::string> rows{};    // the result rows, raw bytes
@@ -65,6 +69,7 @@ inline void ExpectThroughRunSearch(const RunCase& c) {
     RecordingSink sink;
     const RunOutcome outcome = RunSearch(state, settings, sink);
     EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(outcome.error, c.error);
     EXPECT_EQ(outcome.end == RunEnd::Failed ? outcome.message : sink.status, c.last_text);
     EXPECT_EQ(sink.rows, c.rows);
     // Every way out passes through the end-of-run steps: nothing held, the flag down, the
@@ -110,10 +115,47 @@ inline void ExpectThroughCli(const RunCase& c, const std::filesystem::path& cli)
   });
 }
 
-// The case through RunSearch, then through the orbisk-cli at `cli`, each in a folder of its own.
+// The options chosen as a user chooses them, the list with "...", then Start, in a window whose
+// program file lies in the case's folder. The result list shows the rows the engine gives a sink,
+// each decoded from its bytes cell by cell; a failed run's status text is the window's short one,
+// and its message goes to a message box.
+inline void ExpectThroughWindow(const RunCase& c) {
+  SCOPED_TRACE("window");
+  InRunCaseFolder(c, [&](const std::filesystem::path& list, const std::filesystem::path& result) {
+    window::testing::FormWithView w(result.parent_path() / "orbisk");
+    ASSERT_EQ(w.form.State().ResultDir, result);
+    w.PickList(list);
+    if (CategoryOf(c.category).takes_typed_text) {
+      w.TypeRule(c.category, Utf8FromCp1251(c.typed));
+    } else {
+      w.ChooseCategory(c.category, c.variant);
+    }
+    w.form.Clicked(window::Control::Button1);
+    // A rating's row is its number part, then its class, score and reasons in UTF-8.
+    std::vector<std::string> numbers;
+    std::vector<std::u16string> cells;
+    for (const std::string& row : c.rows) {
+      const std::size_t tab = c.category == Category::Rating ? row.find('\t') : std::string::npos;
+      numbers.push_back(row.substr(0, tab));
+      cells.push_back(window::Utf16FromCp1251(numbers.back()));
+      if (tab != std::string::npos) window::AppendUtf16FromUtf8(row.substr(tab), cells.back());
+    }
+    EXPECT_EQ(w.ShownRows(), numbers);
+    EXPECT_EQ(w.ShownCells(), cells);
+    const bool failed = c.end == RunEnd::Failed;
+    EXPECT_EQ(w.view.Of(window::Control::StatusBar1).text,
+              failed ? FailureStatusText(c.error) : c.last_text);
+    EXPECT_EQ(w.view.messages, failed ? std::vector{c.last_text} : std::vector<std::string>{});
+    EXPECT_FALSE(w.form.InRun());
+    EXPECT_TRUE(w.view.Of(window::Control::Button1).enabled);
+  });
+}
+
+// The case through RunSearch, the orbisk-cli at `cli` and the window, each in a folder of its own.
 inline void ExpectRunCase(const RunCase& c, const std::filesystem::path& cli) {
   ExpectThroughRunSearch(c);
   ExpectThroughCli(c, cli);
+  ExpectThroughWindow(c);
 }
 
 }  // namespace orbisk::testing

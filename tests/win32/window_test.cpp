@@ -20,6 +20,7 @@
 
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/mirror_list.h"
 #include "tests/win32/window_driver.h"
 #include "tests/win32/window_state.h"
 #include "win32/dpi.h"
@@ -34,19 +35,9 @@ namespace {
 
 using C = window::Control;
 using Strings = std::vector<std::string>;
+using orbisk::testing::MirrorList;
 using orbisk::testing::ReadBytes;
 using orbisk::testing::WriteBytes;
-
-// `mirrors` ten-digit mirrors then `others` numbers that are none, each line ending in CR LF.
-std::string MirrorList(int mirrors, int others) {
-  std::string lines;
-  for (int k = 0; k < mirrors; ++k) {
-    const std::string half = std::to_string(10000 + k);
-    lines += half + std::string(half.rbegin(), half.rend()) + ";t" + std::to_string(k) + "\r\n";
-  }
-  for (int k = 0; k < others; ++k) lines += "8" + std::to_string(100000 + k) + "9\r\n";
-  return lines;
-}
 
 class Win32Window : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@
 
 #include "engine/files/run_errors.h"
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/form_in_folder.h"
 
 namespace orbisk::window::testing {
 namespace {
@@ -17,17 +17,12 @@ namespace {
 using C = Control;
 using orbisk::testing::TempDir;
 
-class CommandRules : public ::testing::Test {
+class CommandRules : public FormInFolder {
  protected:
-  CommandRules() : w(dir / "orbisk") {}
-
   void AddRows(const std::vector<std::string>& rows) {
     for (const auto& row : rows) w.form.AppendRow(row);
     w.form.PublishRows();
   }
-
-  TempDir dir;
-  FormWithView w;
 };
 
 struct CopyCase {
@@ -151,8 +146,7 @@ TEST_P(FileChoice, ReplacesThePathOnlyWhenAFileIsChosen) {
   const FileChoiceCase& c = GetParam();
   const auto old_file = dir / "old.txt";
   const auto new_file = dir / "Новый список.txt";
-  w.view.file_to_pick = old_file;
-  w.form.Clicked(C::Button3);
+  w.PickList(old_file);
   w.view.file_to_pick = c.chosen ? std::optional(new_file) : std::nullopt;
   w.form.Clicked(c.entry);
   EXPECT_EQ(w.view.picks, 2);
@@ -195,14 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](FormWithView&, const TempDir&) {}, ""},
                       DialogFolderCase{"AfterAChoice",
                                        [](FormWithView& w, const TempDir& d) {
-                                         w.view.file_to_pick = d / "Списки" / "a.txt";
-                                         w.form.Clicked(C::Button3);
+                                         w.PickList(d / "Списки" / "a.txt");
                                        },
                                        "Списки"},
                       DialogFolderCase{"AfterACancelKeepsTheFolderOfTheChoiceBefore",
                                        [](FormWithView& w, const TempDir& d) {
-                                         w.view.file_to_pick = d / "Списки" / "a.txt";
-                                         w.form.Clicked(C::Button3);
+                                         w.PickList(d / "Списки" / "a.txt");
                                          w.view.file_to_pick = std::nullopt;
                                          w.form.Clicked(C::N5);
                                        },

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/pair_rows.h"
 #include "engine/pairs/pair_search.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/form_in_folder.h"
 #include "tests/support/silent_sink.h"
-#include "tests/window/recording_view.h"
 
 namespace orbisk::window::testing {
 namespace {
@@ -39,25 +39,9 @@ const Texts kClassicRows = {"12345",
                             "9999",
                             ""};
 
-class PairWindow : public ::testing::Test {
+class PairWindow : public FormInFolder {
  protected:
-  PairWindow() : w(dir / "orbisk") {}
-
-  void RunPairs(std::string_view list, int variant) {
-    w.view.file_to_pick = dir.Write("list.txt", list);
-    w.form.Clicked(C::Button3);
-    w.form.RadioChecked(C::RadioButton3);
-    w.Choose(C::ComboBox1, variant);
-    w.form.Clicked(C::Button1);
-  }
-  Texts ShownRows() const {
-    Texts rows;
-    for (std::size_t i = 0; i < w.view.row_count; ++i) rows.emplace_back(w.form.Rows().Row(i));
-    return rows;
-  }
-
-  TempDir dir;
-  FormWithView w;
+  void RunPairs(std::string_view list, int variant) { RunList(list, Category::Pairs, variant); }
 };
 
 struct RowsCase {
@@ -75,7 +59,7 @@ TEST_P(PairRunRows, ShowFirstSecondAndAnEmptyRowForEachPair) {
   RunPairs(c.list, c.variant);
   EXPECT_EQ(w.view.row_count, c.rows.size());
   EXPECT_EQ(w.form.Rows().Shown(), c.rows.size());
-  EXPECT_EQ(ShownRows(), c.rows);
+  EXPECT_EQ(w.ShownRows(), c.rows);
   EXPECT_EQ(w.view.Of(C::StatusBar1).text, c.status);
   // The run has let go of its list; the rows read from what the window keeps.
   EXPECT_EQ(w.form.State().List.Count(), 0u);
@@ -106,13 +90,7 @@ TEST_P(PairCopy, TakesRowsAcrossPairsEachWithCrLf) {
   const PairCopyCase& c = GetParam();
   RunPairs(kClassicList, 0);
   w.view.selection = c.selected;
-  if (c.entry) {
-    w.form.MenuOpening(C::PopupMenu1);
-    w.form.Clicked(*c.entry);
-  } else {
-    w.form.SelectAllKey();
-    w.form.CopyKey();
-  }
+  w.Copy(c.entry);
   ASSERT_EQ(w.view.clipboard.size(), 1u);
   EXPECT_EQ(w.view.clipboard[0], c.clipboard);
 }
@@ -171,7 +149,7 @@ TEST_F(PairWindow, StopWhileRowsAreShownKeepsTheRowsUpToTheNextPoint) {
   };
   RunPairs(ManyPairs(), 0);
   ASSERT_TRUE(stopped);
-  EXPECT_EQ(ShownRows(), Texts(all.begin(), all.begin() + 101));
+  EXPECT_EQ(w.ShownRows(), Texts(all.begin(), all.begin() + 101));
   EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 100 пар");
   EXPECT_TRUE(w.view.Of(C::N7).enabled);
 }

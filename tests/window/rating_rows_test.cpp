@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/form_in_folder.h"
 #include "window/result_order.h"
 
 namespace orbisk::window::testing {
 namespace {
 
 using C = Control;
-using orbisk::testing::TempDir;
 using Texts = std::vector<std::string>;
 
 constexpr int kEveryClass = 5;  // "Все" in the drop-down of classes
@@ -40,38 +38,21 @@ const Texts kRunOrder = {"777777777",
                          "513847291"};
 const Texts kHeadings = {"Номер", "Класс", "Баллы", "Почему"};
 
-class RatingWindow : public ::testing::Test {
+class RatingWindow : public FormInFolder {
  protected:
-  RatingWindow() : w(dir / "orbisk") {}
-
   void RunRating(std::string_view list, int variant = kEveryClass) {
-    w.view.file_to_pick = dir.Write("list.txt", list);
-    w.form.Clicked(C::Button3);
-    w.form.RadioChecked(C::RadioButton12);
-    w.Choose(C::ComboBox8, variant);
-    w.form.Clicked(C::Button1);
-  }
-  // The numbers as the list shows them, decoded back to their bytes through the first column.
-  Texts ShownNumbers() const {
-    Texts rows;
-    for (std::size_t i = 0; i < w.view.row_count; ++i) {
-      rows.emplace_back(w.form.Rows().Row(w.form.StoredRow(i)));
-    }
-    return rows;
+    RunList(list, Category::Rating, variant);
   }
   std::u16string Cell(std::size_t row, std::size_t column) const {
     return w.form.CellText(row, column);
   }
-
-  TempDir dir;
-  FormWithView w;
 };
 
 TEST_F(RatingWindow, RunShowsFourColumnsBestFirstFromTheResultItKeeps) {
   RunRating(kList);
   EXPECT_EQ(w.view.headings, kHeadings);
   EXPECT_EQ(w.view.row_count, kRunOrder.size());
-  EXPECT_EQ(ShownNumbers(), kRunOrder);
+  EXPECT_EQ(w.ShownRows(), kRunOrder);
   EXPECT_EQ(w.form.State().List.Count(), 0u) << "the rows read from what the window keeps";
   // Each column of a row from the rule, the number decoded from Windows-1251.
   EXPECT_EQ(Cell(0, 0), u"777777777");
@@ -91,7 +72,7 @@ TEST_F(RatingWindow, RunShowsFourColumnsBestFirstFromTheResultItKeeps) {
 
 TEST_F(RatingWindow, ClassFilterKeepsThatClassAndBetter) {
   RunRating(kList, 2);  // "Золото"
-  EXPECT_EQ(ShownNumbers(), Texts(kRunOrder.begin(), kRunOrder.begin() + 6));
+  EXPECT_EQ(w.ShownRows(), Texts(kRunOrder.begin(), kRunOrder.begin() + 6));
 }
 
 TEST_F(RatingWindow, OtherRunsGoBackToTheOneColumnAndARatingKeepingNoneShowsItsColumns) {
@@ -123,7 +104,7 @@ TEST_P(RatingSort, HeadingClicksSortTheRowsAndMarkTheColumn) {
     w.form.HeadingClicked(column);
     EXPECT_TRUE(w.view.selection.empty()) << "a new order selects no row";
   }
-  EXPECT_EQ(ShownNumbers(), c.rows);
+  EXPECT_EQ(w.ShownRows(), c.rows);
   ASSERT_TRUE(w.view.order.has_value());
   EXPECT_EQ(w.view.order->column, c.order.column);
   EXPECT_EQ(w.view.order->descending, c.order.descending);
@@ -181,7 +162,7 @@ TEST_F(RatingWindow, HeadingClickWhileTheRunGoesOnIsIgnored) {
   RunRating(kList);
   ASSERT_TRUE(clicked);
   EXPECT_EQ(w.view.orders_shown, 0);
-  EXPECT_EQ(ShownNumbers(), kRunOrder);
+  EXPECT_EQ(w.ShownRows(), kRunOrder);
 }
 
 TEST_F(RatingWindow, NextRunShowsItsRowsInItsOwnOrder) {
@@ -189,16 +170,13 @@ TEST_F(RatingWindow, NextRunShowsItsRowsInItsOwnOrder) {
   w.form.HeadingClicked(0);
   w.form.Clicked(C::Button1);
   EXPECT_FALSE(w.view.order.has_value()) << "the mark goes with the sorted rows";
-  EXPECT_EQ(ShownNumbers(), kRunOrder);
+  EXPECT_EQ(w.ShownRows(), kRunOrder);
   w.form.HeadingClicked(2);
   EXPECT_EQ(w.view.order->descending, true) << "the new rows sort as if never sorted";
 }
 
 TEST_F(RatingWindow, HeadingOfOtherRunsDoesNotSort) {
-  w.view.file_to_pick = dir.Write("list.txt", kList);
-  w.form.Clicked(C::Button3);
-  w.form.RadioChecked(C::RadioButton4);
-  w.form.Clicked(C::Button1);
+  RunList(kList, Category::Mirrors, 0);
   w.form.HeadingClicked(0);
   EXPECT_EQ(w.view.orders_shown, 0);
   EXPECT_FALSE(w.view.order.has_value());
@@ -223,14 +201,7 @@ TEST_P(RatingCopy, TakesTheRowsAsShownCellsSeparatedByTabs) {
   RunRating(kCopyList);
   if (c.sorted_by) w.form.HeadingClicked(*c.sorted_by);
   w.view.selection = c.selected;
-  if (c.entry) {
-    w.form.MenuOpening(C::PopupMenu1);
-    w.form.MenuOpening(C::N1);
-    w.form.Clicked(*c.entry);
-  } else {
-    w.form.SelectAllKey();
-    w.form.CopyKey();
-  }
+  w.Copy(c.entry);
   ASSERT_EQ(w.view.clipboard.size(), 1u);
   EXPECT_EQ(w.view.clipboard[0], c.clipboard);
 }
@@ -261,12 +232,12 @@ TEST_F(RatingWindow, GeneratorRowsShowTheColumnsInRangeOrderAndSort) {
   EXPECT_EQ(w.view.headings, kHeadings);
   const Texts range = {"123450", "123451", "123452", "123453", "123454",
                        "123455", "123456", "123457", "123458", "123459"};
-  EXPECT_EQ(ShownNumbers(), range);
+  EXPECT_EQ(w.ShownRows(), range);
   EXPECT_EQ(Cell(0, 1), u"Серебро");
   EXPECT_EQ(Cell(0, 3), u"лесенка из пяти цифр, шесть цифр");
   w.form.HeadingClicked(2);
-  EXPECT_EQ(ShownNumbers(), (Texts{"123455", "123456", "123450", "123451", "123452", "123453",
-                                   "123454", "123457", "123458", "123459"}));
+  EXPECT_EQ(w.ShownRows(), (Texts{"123455", "123456", "123450", "123451", "123452", "123453",
+                                  "123454", "123457", "123458", "123459"}));
 }
 
 // The number's order on its own, for the rows a list can hold: digits only of any length, with

@@ -8,40 +8,19 @@
 
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/form_in_folder.h"
+#include "tests/support/mirror_list.h"
 #include "window/main_layout.h"
 
 namespace orbisk::window::testing {
 namespace {
 
 using C = Control;
+using orbisk::testing::MirrorList;
 using orbisk::testing::ReadBytes;
-using orbisk::testing::TempDir;
 
-// `mirrors` ten-digit mirrors ("NNNNNMMMMM;tK") then `others` eight-digit numbers that are none.
-std::string MirrorList(int mirrors, int others) {
-  std::string lines;
-  for (int k = 0; k < mirrors; ++k) {
-    const std::string half = std::to_string(10000 + k);
-    lines += half + std::string(half.rbegin(), half.rend()) + ";t" + std::to_string(k) + "\r\n";
-  }
-  for (int k = 0; k < others; ++k) lines += "8" + std::to_string(100000 + k) + "9\r\n";
-  return lines;
-}
-
-class RunRules : public ::testing::Test {
+class RunRules : public FormInFolder {
  protected:
-  RunRules() : w(dir / "orbisk") {}
-
-  void UseList(std::string_view lines, std::string_view name = "list.txt") {
-    w.view.file_to_pick = dir.Write(name, lines);
-    w.form.Clicked(C::Button3);
-  }
-  std::vector<std::string> ShownRows() const {
-    std::vector<std::string> rows;
-    for (std::size_t i = 0; i < w.view.row_count; ++i) rows.emplace_back(w.form.Rows().Row(i));
-    return rows;
-  }
   // Runs `action` once, at the first pause of a run at which `when` holds.
   void AtPause(std::function<bool()> when, std::function<void()> action) {
     w.view.on_process = [this, when, action](int) {
@@ -56,8 +35,6 @@ class RunRules : public ::testing::Test {
     return std::filesystem::exists(dir / "Result" / name);
   }
 
-  TempDir dir;
-  FormWithView w;
   bool fired = false;
 };
 
@@ -65,7 +42,7 @@ TEST_F(RunRules, MirrorsRunShowsRowsWritesFilesAndFreesTheWindow) {
   UseList("12321;a\r\n12345;b\r\n55555\r\n");
   w.form.RadioChecked(C::RadioButton4);
   w.form.Clicked(C::Button1);
-  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"12321", "55555"}));
+  EXPECT_EQ(w.ShownRows(), (std::vector<std::string>{"12321", "55555"}));
   EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 2 номеров");
   EXPECT_EQ(Result("good.txt"), "12321;a\r\n55555\r\n");
   EXPECT_EQ(Result("bad.txt"), "12345;b\r\n");
@@ -378,7 +355,7 @@ TEST_F(RunRules, SecondRunClearsTheRowsOfTheFirst) {
   ASSERT_EQ(w.view.row_count, 3u);
   UseList(MirrorList(1, 4), "second.txt");
   w.form.Clicked(C::Button1);
-  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"1000000001"}));
+  EXPECT_EQ(w.ShownRows(), (std::vector<std::string>{"1000000001"}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "tests/support/file_bytes.h"
-#include "tests/window/recording_view.h"
+#include "tests/support/recording_view.h"
 #include "window/cp1251_text.h"
 #include "window/main_layout.h"
 #include "window/window_sink.h"

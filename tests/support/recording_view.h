@@ -158,6 +158,53 @@ struct FormWithView {
     view.shown[Index(box)].checked = checked;
     form.CheckBoxChanged(box, checked);
   }
+  // The list file, as chosen with "...".
+  void PickList(const std::filesystem::path& file) {
+    view.file_to_pick = file;
+    form.Clicked(Control::Button3);
+  }
+  // A category's radio, then item `variant` of its drop-down.
+  void ChooseCategory(Category category, int variant) {
+    form.RadioChecked(kCategoryRadios[static_cast<std::size_t>(category)]);
+    Choose(kVariantControls[static_cast<std::size_t>(category)], variant);
+  }
+  // A category's radio, then `text` (UTF-8) typed into its box: a mask or a combination.
+  void TypeRule(Category category, std::string_view text) {
+    form.RadioChecked(kCategoryRadios[static_cast<std::size_t>(category)]);
+    Type(kVariantControls[static_cast<std::size_t>(category)], text);
+  }
+  // A copy command: `entry` once the menu it lies in has opened, or with none Ctrl+A, then Ctrl+C.
+  void Copy(std::optional<Control> entry) {
+    if (entry) {
+      form.MenuOpening(LayoutOf(*entry).parent);
+      form.Clicked(*entry);
+    } else {
+      form.SelectAllKey();
+      form.CopyKey();
+    }
+  }
+
+  // The bytes of the rows the result list shows, in the order it shows them.
+  std::vector<std::string> ShownRows() const {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < view.row_count; ++i) {
+      rows.emplace_back(form.Rows().Row(form.StoredRow(i)));
+    }
+    return rows;
+  }
+  // The text of the rows the result list shows, each row's cells separated by tabs.
+  std::vector<std::u16string> ShownCells() const {
+    std::vector<std::u16string> rows;
+    for (std::size_t i = 0; i < view.row_count; ++i) {
+      std::u16string& row = rows.emplace_back();
+      for (std::size_t column = 0; column < form.Columns().size(); ++column) {
+        if (column > 0) row += u'\t';
+        row += form.CellText(i, column);
+      }
+    }
+    return rows;
+  }
+
   RecordingView view;
   MainForm form;
 };
