@@ -11,6 +11,7 @@
 #include <oleacc.h>
 #include <shlobj.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "win32/program_file.h"
 #include "window/cp1251_text.h"
 #include "window/window_fit.h"
+#include "window/window_sink.h"
 
 namespace orbisk::win32::testing {
 namespace {
@@ -393,6 +395,9 @@ TEST_F(Win32Window, ProgressPanelStaysWholeWhileRowsFillTheList) {
   UseList(MirrorList(200000, 0));
   Click(C::RadioButton4);
   Click(C::RadioButton10);  // "Normal": a pause every ten rows
+  // Every pause refreshes the window, however fast this machine fills the list.
+  auto now = std::chrono::steady_clock::now();
+  window_->Form().SetClock([&now] { return now += window::WindowSink::kRefreshInterval; });
   HWND list = H(C::ListView1);
   HWND panel = H(C::Panel3);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
