@@ -31,8 +31,8 @@ TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMa
   ChooseListFile = [this](const window::ListFileQuestion& question) {
     return chooseListFileWithDialog(question);
   };
-  ShowError = [this](const QString& message) {
-    QMessageBox::critical(this, QStringLiteral("Orbisk"), message);
+  ShowError = [this](const QString& caption, const QString& text) {
+    QMessageBox::critical(this, caption, text);
   };
   OpenInFileManager = [](const QString& folder) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -60,10 +60,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Start is the default button, as in a dialog: Enter that no control took starts a run.
+  // Enter that no control took: the rules say what it presses, by the control with the focus.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    form_->EnterPressed();
+    form_->EnterPressed(FocusedControl());
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -119,8 +119,7 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData& data) {
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   // The cursor shows at once whether the drop would be taken.
-  const auto files = DroppedFiles(*event->mimeData());
-  if (files.size() == 1 && form_->TakesListFile()) event->acceptProposedAction();
+  if (form_->TakesFiles(DroppedFiles(*event->mimeData()))) event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {

@@ -52,8 +52,8 @@ class TForm1 : public QMainWindow, public window::WindowView {
 
   // Asks for the list file; an empty text means the user cancelled. Tests replace the dialog.
   std::function<QString(const window::ListFileQuestion&)> ChooseListFile;
-  // An error message box. Tests replace it.
-  std::function<void(const QString&)> ShowError;
+  // An error message box with its caption and text. Tests replace it.
+  std::function<void(const QString& caption, const QString& text)> ShowError;
   // Opens a folder in the desktop's file manager; false when none would. Tests replace it.
   std::function<bool(const QString&)> OpenInFileManager;
 
@@ -84,7 +84,7 @@ class TForm1 : public QMainWindow, public window::WindowView {
       const window::ListFileQuestion& question) override;
   bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
-  void ShowMessage(std::string_view text) override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
   void ShowAbout() override;
   void EndProgram() override;
 

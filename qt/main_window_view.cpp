@@ -194,8 +194,9 @@ bool TForm1::OpenFolder(const std::filesystem::path& folder) {
   return OpenInFileManager(QString::fromStdU16String(folder.u16string()));
 }
 
-void TForm1::ShowMessage(std::string_view text) {
-  ShowError(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TForm1::ShowMessage(std::string_view caption, std::string_view text) {
+  ShowError(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TForm1::ShowAbout() {
@@ -209,9 +210,8 @@ void TForm1::EndProgram() {
 }
 
 QString TForm1::chooseListFileWithDialog(const window::ListFileQuestion& question) {
-  // Any name is accepted, an absent file too: the run reports it when it opens the list.
   QFileDialog dialog(this);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setFileMode(question.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDirectory(QString::fromStdU16String(question.folder.u16string()));
   QStringList filters;

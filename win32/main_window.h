@@ -80,7 +80,7 @@ class MainWindow : public window::WindowView {
       const window::ListFileQuestion& question) override;
   bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
-  void ShowMessage(std::string_view text) override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
   void ShowAbout() override;
   void EndProgram() override;
 
@@ -112,7 +112,6 @@ class MainWindow : public window::WindowView {
   // Keeps the focused control while the window is inactive, as a dialog does; false when the
   // system's own handling should give the focus.
   bool onActivate(bool active);
-  void keepFocus();
   // The control of a child window, or nothing for a window outside the layout.
   std::optional<window::Control> ControlOf(HWND child) const;
 

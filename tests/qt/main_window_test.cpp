@@ -291,6 +291,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen, walk);
   }
 
+  // The window opens with the focus where the rules put it: on the mode.
+  void opensWithTheFocusOnTheMode() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton1"));
+  }
+
+  // Where the rules hide the focused control, the focus goes where they say (Start), not to the
+  // next control in Qt's chain ("Отображать результат", where a Space would untick it).
+  void focusInAHiddenPanelGoesWhereTheRulesSay() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Control(C::Edit2)->setFocus();
+    f.form.Form().RadioChecked(C::RadioButton2);
+    QVERIFY(f.Control(C::Panel2)->isHidden());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+  }
+
   void opensCentredInTheScreensWorkArea() {
     TForm1 form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
     form.ShowCentred();

@@ -237,6 +237,25 @@ class RunTest : public QObject {
     QCOMPARE(f.form.ResultRows()->rowCount(), 4);
   }
 
+  // Enter on Stop, which holds the focus during a run, stops the run.
+  void enterOnTheFocusedStopStopsTheRun() {
+    WindowFixture f;
+    f.UseList(MirrorList(250, 50));
+    ClickRadio(f.Control(C::RadioButton4));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QString focused;
+    AtRunPause pause([&] { return RunShown(f) && f.As<QLabel>(C::Label1)->text() == "Поиск"; },
+                     [&] {
+                       focused = QApplication::focusWidget()->objectName();
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                     });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QCOMPARE(focused, QStringLiteral("Button2"));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Остановлено"));
+    QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
+  }
+
   void enterStartsARun() {
     WindowFixture f;
     f.UseList(MirrorList(4, 1));
@@ -257,7 +276,7 @@ class RunTest : public QObject {
     QStringList reports;
     bool freed_before_report = false;
     QString status_while_reported;
-    f.form.ShowError = [&](const QString& message) {
+    f.form.ShowError = [&](const QString&, const QString& message) {
       reports << message;
       freed_before_report = f.Control(C::Button1)->isEnabled() && !RunShown(f);
       status_while_reported = f.form.StatusPanel1()->text();

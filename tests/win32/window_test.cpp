@@ -356,6 +356,58 @@ TEST_F(Win32Window, FocusStaysOnAButtonThroughARun) {
   }
 }
 
+// Enter on Stop, which holds the focus during a run, stops the run.
+TEST_F(Win32Window, EnterOnTheFocusedStopStopsTheRun) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  SetFocus(H(C::Button1));
+  std::string focused = "no pause";
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text != L"Поиск") return;
+    focused = Focused();
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  });
+  RunAndWait();
+  EXPECT_EQ(focused, "Button2");
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Остановлено");
+  EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
+}
+
+// Enter on a focused "..." opens the file dialog, as its click does, and starts no run.
+TEST_F(Win32Window, EnterOnTheFocusedFileButtonOpensTheFileDialog) {
+  UseList(MirrorList(3, 1));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  bool dialog_seen = false;
+  Every10Ms cancel([&] {
+    HWND dialog = MessageBoxOf(window_->Handle());
+    if (dialog == nullptr) return false;
+    dialog_seen = true;
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  SetFocus(H(C::Button3));
+  PostMessageW(H(C::Button3), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(
+      PumpUntil([&] { return cancel.Done() && MessageBoxOf(window_->Handle()) == nullptr; }, 10));
+  EXPECT_TRUE(dialog_seen);
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "");
+}
+
+// The window opens with the focus where the rules put it: on the mode.
+TEST_F(Win32Window, OpensWithTheFocusOnTheMode) {
+  EXPECT_EQ(Focused(), "RadioButton1");
+}
+
+// Where the rules hide the focused control, the focus goes where they say: to Start.
+TEST_F(Win32Window, FocusInAHiddenPanelGoesWhereTheRulesSay) {
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  SetFocus(H(C::Edit2));
+  window_->Form().RadioChecked(C::RadioButton2);
+  EXPECT_FALSE(IsWindowVisible(H(C::Panel2)));
+  EXPECT_EQ(Focused(), "Button1");
+}
+
 // The progress panel: a raised outer line (light at the top and left, dark at the bottom and
 // right) around a lowered inner one.
 TEST_F(Win32Window, ProgressPanelHasARaisedOuterAndALoweredInnerBevel) {
@@ -524,11 +576,13 @@ TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
   ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
   Choose(C::ComboBox2, 1);  // "Best only" reads the digits
   std::string message;
+  std::string caption;
   bool freed_before_box = false;
   Every10Ms close_box([&] {
     HWND box = MessageBoxOf(window_->Handle());
     if (box == nullptr) return false;
     message = MessageBoxText(box);
+    caption = TextOf(box);
     freed_before_box = !window_->Form().InRun() && !IsWindowVisible(H(C::Panel3)) &&
                        (GetWindowLongW(H(C::Button1), GWL_STYLE) & WS_DISABLED) == 0;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -537,6 +591,7 @@ TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
   RunAndWait();
   ASSERT_TRUE(PumpUntil([&] { return close_box.Done(); }, 10));
   EXPECT_EQ(message, "'a' is not a valid integer value");
+  EXPECT_EQ(caption, "Orbisk");
   EXPECT_TRUE(freed_before_box);
   EXPECT_EQ(StatusText(H(C::StatusBar1)), FailureStatusText(RunError::Conversion));
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
