@@ -24,7 +24,7 @@ bool TakesFocus(Kind kind) {
 
 }  // namespace
 
-void TForm1::setUpKeyboardAndNames() {
+void MainWindow::setUpKeyboardAndNames() {
   // Controls with a caption are spoken by it; the layout names those without one.
   QWidget* previous = nullptr;
   for (const window::ControlLayout& row : window::MainLayout()) {

@@ -29,15 +29,15 @@ namespace {
 
 using C = window::Control;
 
-void AddRows(TForm1& form, const QList<QByteArray>& rows) {
+void AddRows(MainWindow& form, const QList<QByteArray>& rows) {
   for (const QByteArray& row : rows) form.Form().AppendRow(row.toStdString());
   form.Form().PublishRows();
 }
 
-void SelectRows(TForm1& form, const QList<int>& rows) {
+void SelectRows(MainWindow& form, const QList<int>& rows) {
   QItemSelectionModel* selection = form.ListView1()->selectionModel();
   for (int row : rows) {
-    selection->select(form.ResultRows()->index(row, 0),
+    selection->select(form.ListModel()->index(row, 0),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
 }
@@ -105,7 +105,7 @@ class CommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTableView* list = f.form.ListView1();
     list->setFocus();
-    list->setCurrentIndex(f.form.ResultRows()->index(selected.isEmpty() ? 0 : selected.first(), 0));
+    list->setCurrentIndex(f.form.ListModel()->index(selected.isEmpty() ? 0 : selected.first(), 0));
     list->clearSelection();
     SelectRows(f.form, selected);
     QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));

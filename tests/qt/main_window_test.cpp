@@ -160,7 +160,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.As<QLineEdit>(C::Edit3)->maxLength(), 9);
     QCOMPARE(f.As<QComboBox>(C::ComboBox1)->currentText(), QStringLiteral("Classic"));
     QCOMPARE(f.As<QComboBox>(C::ComboBox4)->count(), 7);
-    QCOMPARE(f.form.ResultRows()->rowCount(), 0);
+    QCOMPARE(f.form.ListModel()->rowCount(), 0);
     QCOMPARE(f.form.ListView1()->horizontalHeader()->sectionSize(0), 441);
     QCOMPARE(f.form.ListView1()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QCOMPARE(f.form.ListView1()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -310,7 +310,7 @@ class MainWindowTest : public QObject {
   }
 
   void opensCentredInTheScreensWorkArea() {
-    TForm1 form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
+    MainWindow form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
     form.ShowCentred();
     const QRect area = form.screen()->availableGeometry();
     const QPoint offset = form.frameGeometry().center() - area.center();
