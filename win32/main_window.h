@@ -48,7 +48,7 @@ class MainWindow : public window::WindowView {
 
   // Centres the window in its monitor's work area and shows it, the result list shortened as far
   // as the window needs to fit there.
-  void Show(int show_command);
+  void ShowCentred(int show_command);
   // Layout pixels the result list gave up so that the window fits its monitor's work area.
   int ListShortening() const { return shortening_; }
 
@@ -56,7 +56,8 @@ class MainWindow : public window::WindowView {
   HWND Handle(window::Control control) const { return handles_[Index(control)]; }
   window::MainForm& Form() { return *form_; }
   AboutWindow& About() { return *about_; }
-  HMENU PopupMenu1() const { return popup_menu_; }
+  // The menu of N1, N2 or PopupMenu1.
+  HMENU Menu(window::Control control) const { return menus_[Index(control)]; }
   HWND ToolTips() const { return tooltips_; }
 
   // window::WindowView

@@ -68,7 +68,7 @@ class Win32Window : public ::testing::Test {
                               opened_folders_.push_back(folder);
                               return true;
                             }});
-    window_->Show(SW_SHOWNORMAL);
+    window_->ShowCentred(SW_SHOWNORMAL);
     PumpUntil([] { return false; }, 0.05);
   }
   ~Win32Window() override {
@@ -678,8 +678,9 @@ TEST_F(Copy, ContextMenuKeyOpensThePopupMenu) {
   UINT all = MF_GRAYED;
   UINT selected = MF_GRAYED;
   Every10Ms look_and_close([&] {
-    all = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N3)), MF_BYCOMMAND);
-    selected = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N4)), MF_BYCOMMAND);
+    all = GetMenuState(window_->Menu(C::PopupMenu1), static_cast<UINT>(IdOf(C::N3)), MF_BYCOMMAND);
+    selected =
+        GetMenuState(window_->Menu(C::PopupMenu1), static_cast<UINT>(IdOf(C::N4)), MF_BYCOMMAND);
     EndMenu();
     return true;
   });
@@ -832,7 +833,7 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
         MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&place), 2);
         labels_inside = labels_inside && place.right <= client.right;
       }
-      PostMessageW(window_->About().OkButton(), BM_CLICK, 0, 0);
+      PostMessageW(window_->About().Button1(), BM_CLICK, 0, 0);
       return true;
     });
     Command(C::N11);
@@ -854,7 +855,7 @@ TEST_F(Win32Window, EscapeClosesTheAboutWindowLikeOk) {
     if (!IsWindowVisible(about)) return false;
     shown = true;
     // Where the keyboard's Escape arrives: the focused OK button.
-    PostMessageW(window_->About().OkButton(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(window_->About().Button1(), WM_KEYDOWN, VK_ESCAPE, 0);
     return true;
   });
   Command(C::N11);
