@@ -79,7 +79,7 @@ WindowRun RunInWindow(const std::filesystem::path& list, const std::filesystem::
   result.create = Seconds([&] {
     window = std::make_unique<orbisk::win32::MainWindow>(
         GetModuleHandleW(nullptr), orbisk::win32::MainWindow::Options{out / "orbisk.exe", false});
-    window->Show(SW_SHOWNORMAL);
+    window->ShowCentred(SW_SHOWNORMAL);
     Pump();
   });
   window->Form().ListFileGiven(list);

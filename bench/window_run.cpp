@@ -123,7 +123,7 @@ struct WindowRun {
 
 WindowRun RunInWindow(const QString& list, const QString& out, bool fast, bool show_rows) {
   using orbisk::window::Control;
-  orbisk::qt::TForm1 form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
+  orbisk::qt::MainWindow form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
   form.Form().State().ResultDir = out.toStdU16String();
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
@@ -142,7 +142,7 @@ WindowRun RunInWindow(const QString& list, const QString& out, bool fast, bool s
                  meter.Where().toUtf8().constData());
   }
   result.paint = Seconds([&] { form.ListView1()->viewport()->repaint(); });
-  result.rows = form.ResultRows()->rowCount();
+  result.rows = form.ListModel()->rowCount();
   return result;
 }
 
@@ -192,7 +192,7 @@ int PairMain(int lines) {
   const QString list = work.filePath(QStringLiteral("pairs.txt"));
   WritePairList(list, lines);
 
-  orbisk::qt::TForm1 form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
+  orbisk::qt::MainWindow form(QDir(out).filePath(QStringLiteral("orbisk")).toStdU16String());
   form.Form().State().ResultDir = out.toStdU16String();
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
@@ -210,7 +210,7 @@ int PairMain(int lines) {
   double second_pause = 0;
   const double first = click(first_pause);
   const double paint = Seconds([&] { form.ListView1()->viewport()->repaint(); });
-  const int rows = form.ResultRows()->rowCount();
+  const int rows = form.ListModel()->rowCount();
   const double held = ResidentMegabytes();
   const double second = click(second_pause);
   std::printf("%d %.3f %.3f %.3f %.0f %.3f %.3f %.0f\n", rows, first, first_pause, paint, held,

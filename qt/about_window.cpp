@@ -21,7 +21,7 @@ void Place(QWidget* widget, window::Place place) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(Text(window::kAboutCaption));
   // A caption bar without any button: OK is the way out.

@@ -11,11 +11,11 @@ namespace orbisk::qt {
 
 // Created hidden at start; shown modally and closed with OK, as often as the user likes, with the
 // same content each time.
-class TForm2 : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 
   // Escape closes the window as OK does: it asks nothing that could be declined.
   void reject() override { accept(); }

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   // Never deleted: once the window has gone and any run has ended, its temporary files removed,
   // freeing a result of millions of rows would keep the program for seconds after the user asked
   // it to end. The application itself still ends in order, handing the clipboard on.
-  auto& Form1 = *new orbisk::qt::TForm1(QCoreApplication::applicationFilePath().toStdU16String());
-  auto* Form2 = new orbisk::qt::TForm2(&Form1);
+  auto& Form1 =
+      *new orbisk::qt::MainWindow(QCoreApplication::applicationFilePath().toStdU16String());
+  auto* Form2 = new orbisk::qt::AboutWindow(&Form1);
   Form1.SetAboutWindow(Form2);
   // `orbisk LIST`. QApplication has taken its own options out of argv; the rest are file names,
   // bytes as the system gave them.

@@ -20,7 +20,8 @@
 
 namespace orbisk::qt {
 
-TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const std::filesystem::path& program_file, QWidget* parent)
+    : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   // A fixed-size window with a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,8 +32,8 @@ TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMa
   ChooseListFile = [this](const window::ListFileQuestion& question) {
     return chooseListFileWithDialog(question);
   };
-  ShowError = [this](const QString& message) {
-    QMessageBox::critical(this, QStringLiteral("Orbisk"), message);
+  ShowError = [this](const QString& caption, const QString& text) {
+    QMessageBox::critical(this, caption, text);
   };
   OpenInFileManager = [](const QString& folder) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -47,11 +48,11 @@ TForm1::TForm1(const std::filesystem::path& program_file, QWidget* parent) : QMa
 
 // QWidget's destructor closes the window after form_ is gone, and the list's header asks its model
 // for the headings as it hides: the list lets go of the model first.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   ListView1()->setModel(nullptr);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (form_->CloseQuery()) {
     QMainWindow::closeEvent(event);
   } else {
@@ -59,17 +60,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Start is the default button, as in a dialog: Enter that no control took starts a run.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took: the rules say what it presses, by the control with the focus.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    form_->EnterPressed();
+    form_->EnterPressed(FocusedControl());
     return;
   }
   QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::ShowCentred() {
+void MainWindow::ShowCentred() {
   // The frame is known only once the window is shown, where the system tells it at once; where it
   // tells it later, the window stands as far off centre as half the frame.
   adjustSize();
@@ -79,7 +80,7 @@ void TForm1::ShowCentred() {
   if (frameGeometry().size() != before) FitTo(screen()->availableGeometry());
 }
 
-void TForm1::FitTo(const QRect& area) {
+void MainWindow::FitTo(const QRect& area) {
   // Qt's pixels are the layout's at every scale: the frame (with the menu bar) is what the window
   // adds around the layout's client area.
   const QSize outer = frameGeometry().size();
@@ -91,7 +92,7 @@ void TForm1::FitTo(const QRect& area) {
   move(fit.window.left, fit.window.top);
 }
 
-void TForm1::shortenList(int shortening) {
+void MainWindow::shortenList(int shortening) {
   list_shortening_ = shortening;
   for (window::Control control :
        {window::Control::GroupBox4, window::Control::ListView1, window::Control::Panel3}) {
@@ -117,13 +118,12 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData& data) {
 
 }  // namespace
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   // The cursor shows at once whether the drop would be taken.
-  const auto files = DroppedFiles(*event->mimeData());
-  if (files.size() == 1 && form_->TakesListFile()) event->acceptProposedAction();
+  if (form_->TakesFiles(DroppedFiles(*event->mimeData()))) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   form_->FilesDropped(DroppedFiles(*event->mimeData()));
   event->acceptProposedAction();
 }

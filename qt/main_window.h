@@ -23,7 +23,7 @@ class QTableView;
 namespace orbisk::qt {
 
 class ResultModel;
-class TForm2;
+class AboutWindow;
 
 // Tab reaches a group of radios at its checked one, as in a dialog on Windows; the arrow keys move
 // among them. Call whenever the radio's check changes.
@@ -31,16 +31,16 @@ void KeepTabOnTheChecked(QAbstractButton* radio);
 
 // Every control is named by its designer name (objectName), so that tests and accessibility
 // tools speak of `ComboBox6` or `N7` alike; Widget() and Action() give it by name too.
-class TForm1 : public QMainWindow, public window::WindowView {
+class MainWindow : public QMainWindow, public window::WindowView {
   Q_OBJECT
 
  public:
-  explicit TForm1(const std::filesystem::path& program_file, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(const std::filesystem::path& program_file, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   window::MainForm& Form() { return *form_; }
-  void SetAboutWindow(TForm2* about) { about_ = about; }
-  ResultModel* ResultRows() const { return result_rows_; }
+  void SetAboutWindow(AboutWindow* about) { about_ = about; }
+  ResultModel* ListModel() const { return list_model_; }
 
   // The widget of a control, or nullptr for a menu entry.
   QWidget* Widget(window::Control control) const { return widgets_[Index(control)]; }
@@ -52,8 +52,8 @@ class TForm1 : public QMainWindow, public window::WindowView {
 
   // Asks for the list file; an empty text means the user cancelled. Tests replace the dialog.
   std::function<QString(const window::ListFileQuestion&)> ChooseListFile;
-  // An error message box. Tests replace it.
-  std::function<void(const QString&)> ShowError;
+  // An error message box with its caption and text. Tests replace it.
+  std::function<void(const QString& caption, const QString& text)> ShowError;
   // Opens a folder in the desktop's file manager; false when none would. Tests replace it.
   std::function<bool(const QString&)> OpenInFileManager;
 
@@ -84,7 +84,7 @@ class TForm1 : public QMainWindow, public window::WindowView {
       const window::ListFileQuestion& question) override;
   bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
-  void ShowMessage(std::string_view text) override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
   void ShowAbout() override;
   void EndProgram() override;
 
@@ -115,9 +115,9 @@ class TForm1 : public QMainWindow, public window::WindowView {
   std::array<QAction*, window::kControlCount> actions_{};
   std::array<QMenu*, window::kControlCount> menus_{};
   QLabel* status_panel1_ = nullptr;
-  ResultModel* result_rows_ = nullptr;
+  ResultModel* list_model_ = nullptr;
   std::optional<window::ColumnOrder> shown_order_;
-  TForm2* about_ = nullptr;
+  AboutWindow* about_ = nullptr;
   int list_shortening_ = 0;
   std::unique_ptr<window::MainForm> form_;
 };

@@ -95,12 +95,12 @@ QWidget* NewWidget(const ControlLayout& row, QWidget* parent) {
 
 }  // namespace
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
   widgets_[Index(Control::Form1)] = this;
-  result_rows_ = new ResultModel(*form_, this);
+  list_model_ = new ResultModel(*form_, this);
 
   for (const ControlLayout& row : window::MainLayout()) {
     switch (row.kind) {
@@ -131,7 +131,7 @@ void TForm1::createControls() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::createControl(const ControlLayout& row) {
+void MainWindow::createControl(const ControlLayout& row) {
   QWidget* parent = row.parent == Control::Form1 ? centralWidget() : Widget(row.parent);
   if (row.kind == Kind::ListView) {
     createListView(parent, row);
@@ -143,7 +143,7 @@ void TForm1::createControl(const ControlLayout& row) {
   widgets_[Index(row.id)] = widget;
 }
 
-void TForm1::createMenuEntry(const ControlLayout& row) {
+void MainWindow::createMenuEntry(const ControlLayout& row) {
   const QString name = NameOf(row.id);
   QAction* action = nullptr;
   switch (row.kind) {
@@ -178,11 +178,11 @@ void TForm1::createMenuEntry(const ControlLayout& row) {
   actions_[Index(row.id)] = action;
 }
 
-void TForm1::createListView(QWidget* parent, const ControlLayout& row) {
+void MainWindow::createListView(QWidget* parent, const ControlLayout& row) {
   auto* list = new QTableView(parent);
   list->setObjectName(NameOf(row.id));
   list->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
-  list->setModel(result_rows_);
+  list->setModel(list_model_);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -208,7 +208,7 @@ void TForm1::createListView(QWidget* parent, const ControlLayout& row) {
   placeColumns();
 }
 
-void TForm1::placeColumns() {
+void MainWindow::placeColumns() {
   QHeaderView* headings = ListView1()->horizontalHeader();
   const auto columns = form_->Columns();
   bool sorts = false;
@@ -220,7 +220,7 @@ void TForm1::placeColumns() {
   markOrder(std::nullopt);
 }
 
-void TForm1::markOrder(std::optional<window::ColumnOrder> order) {
+void MainWindow::markOrder(std::optional<window::ColumnOrder> order) {
   shown_order_ = order;
   QHeaderView* headings = ListView1()->horizontalHeader();
   if (!order) {
@@ -231,7 +231,7 @@ void TForm1::markOrder(std::optional<window::ColumnOrder> order) {
                              order->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void TForm1::createStatusBar() {
+void MainWindow::createStatusBar() {
   auto* bar = new QStatusBar(this);
   bar->setObjectName(NameOf(Control::StatusBar1));
   bar->setSizeGripEnabled(false);
@@ -251,11 +251,11 @@ void TForm1::createStatusBar() {
   widgets_[Index(Control::StatusBar1)] = bar;
 }
 
-QTableView* TForm1::ListView1() const {
+QTableView* MainWindow::ListView1() const {
   return static_cast<QTableView*>(Widget(Control::ListView1));
 }
 
-void TForm1::connectEvents() {
+void MainWindow::connectEvents() {
   window::MainForm& form = *form_;
   for (const ControlLayout& row : window::MainLayout()) {
     const Control id = row.id;

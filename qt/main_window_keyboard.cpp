@@ -24,7 +24,7 @@ bool TakesFocus(Kind kind) {
 
 }  // namespace
 
-void TForm1::setUpKeyboardAndNames() {
+void MainWindow::setUpKeyboardAndNames() {
   // Controls with a caption are spoken by it; the layout names those without one.
   QWidget* previous = nullptr;
   for (const window::ControlLayout& row : window::MainLayout()) {
@@ -47,12 +47,14 @@ void TForm1::setUpKeyboardAndNames() {
     previous = widget;
   }
 
-  // Enter that no control takes presses Start (keyPressEvent); on a focused button it presses
-  // that button.
-  auto* start = static_cast<QPushButton*>(Widget(Control::Button1));
-  start->setDefault(true);
-  static_cast<QPushButton*>(Widget(Control::Button2))->setAutoDefault(true);
-  static_cast<QPushButton*>(Widget(Control::Button3))->setAutoDefault(true);
+  // What Enter does with each button, as the layout says: Qt's own default and auto-default
+  // buttons do the same, and keyPressEvent hands the rest to the rules.
+  for (const window::ControlLayout& row : window::MainLayout()) {
+    if (row.kind != Kind::Button) continue;
+    auto* button = static_cast<QPushButton*>(Widget(row.id));
+    button->setDefault(row.enter == window::EnterKey::Default);
+    button->setAutoDefault(row.enter == window::EnterKey::PressesFocused);
+  }
   // A shortcut of the button itself would press it with a delay, after a short run has ended.
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(stop, &QShortcut::activated, this, [this] { form_->EscapePressed(); });

@@ -42,7 +42,7 @@ bool IsMenu(Kind kind) {
 // Changes made here are the rules' own: signals are blocked, so that the window does not report
 // them back as if the user had made them.
 
-void TForm1::SetEnabled(Control control, bool enabled) {
+void MainWindow::SetEnabled(Control control, bool enabled) {
   const Kind kind = KindOf(control);
   if (kind == Kind::Window || kind == Kind::Separator) return;
   if (kind == Kind::Menu || kind == Kind::MenuItem) {
@@ -55,7 +55,7 @@ void TForm1::SetEnabled(Control control, bool enabled) {
   }
 }
 
-void TForm1::SetChecked(Control control, bool checked) {
+void MainWindow::SetChecked(Control control, bool checked) {
   auto* button = qobject_cast<QAbstractButton*>(Widget(control));
   if (button == nullptr) return;
   QSignalBlocker blocker(button);
@@ -67,13 +67,13 @@ void TForm1::SetChecked(Control control, bool checked) {
   if (KindOf(control) == Kind::RadioButton) KeepTabOnTheChecked(button);
 }
 
-void TForm1::SetVisible(Control control, bool visible) {
+void MainWindow::SetVisible(Control control, bool visible) {
   const Kind kind = KindOf(control);
   if (kind == Kind::Window || IsMenu(kind)) return;  // shown by the program and by the user
   Widget(control)->setVisible(visible);
 }
 
-void TForm1::SetText(Control control, std::string_view text) {
+void MainWindow::SetText(Control control, std::string_view text) {
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   QWidget* widget = Widget(control);
   switch (KindOf(control)) {
@@ -111,23 +111,23 @@ void TForm1::SetText(Control control, std::string_view text) {
   }
 }
 
-void TForm1::SetItem(Control control, int item) {
+void MainWindow::SetItem(Control control, int item) {
   auto* combo = qobject_cast<QComboBox*>(Widget(control));
   if (combo == nullptr) return;
   QSignalBlocker blocker(combo);
   combo->setCurrentIndex(item);
 }
 
-void TForm1::SetToolTip(Control control, std::string_view text) {
+void MainWindow::SetToolTip(Control control, std::string_view text) {
   Widget(control)->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TForm1::Focus(Control control) {
+void MainWindow::Focus(Control control) {
   // In a window that is not active, the focus waits there until it is.
   Widget(control)->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<Control> TForm1::FocusedControl() {
+std::optional<Control> MainWindow::FocusedControl() {
   QWidget* focused = focusWidget();
   for (const window::ControlLayout& row : window::MainLayout()) {
     if (row.kind != Kind::Window && focused != nullptr && Widget(row.id) == focused) return row.id;
@@ -135,19 +135,19 @@ std::optional<Control> TForm1::FocusedControl() {
   return std::nullopt;
 }
 
-void TForm1::SetBarStep(int step) {
+void MainWindow::SetBarStep(int step) {
   static_cast<QProgressBar*>(Widget(Control::ProgressBar1))->setValue(step);
 }
 
-void TForm1::ShowRowCount(std::size_t rows) {
-  result_rows_->ShowRows(rows);
+void MainWindow::ShowRowCount(std::size_t rows) {
+  list_model_->ShowRows(rows);
 }
 
-bool TForm1::HasSelectedRows() {
+bool MainWindow::HasSelectedRows() {
   return ListView1()->selectionModel()->hasSelection();
 }
 
-std::vector<window::RowRange> TForm1::SelectedRows() {
+std::vector<window::RowRange> MainWindow::SelectedRows() {
   std::vector<window::RowRange> ranges;
   for (const QItemSelectionRange& range : ListView1()->selectionModel()->selection()) {
     ranges.push_back(
@@ -156,26 +156,26 @@ std::vector<window::RowRange> TForm1::SelectedRows() {
   return ranges;
 }
 
-void TForm1::SelectAllRows() {
+void MainWindow::SelectAllRows() {
   ListView1()->selectAll();
 }
 
-void TForm1::ShowColumns(std::span<const window::ResultColumn>) {
-  result_rows_->ShowColumns();
+void MainWindow::ShowColumns(std::span<const window::ResultColumn>) {
+  list_model_->ShowColumns();
   placeColumns();
 }
 
-void TForm1::ShowRowOrder(std::optional<window::ColumnOrder> order) {
+void MainWindow::ShowRowOrder(std::optional<window::ColumnOrder> order) {
   ListView1()->clearSelection();
-  result_rows_->ShowNewOrder();
+  list_model_->ShowNewOrder();
   markOrder(order);
 }
 
-void TForm1::ProcessMessages() {
+void MainWindow::ProcessMessages() {
   QCoreApplication::processEvents();
 }
 
-std::optional<std::filesystem::path> TForm1::PickListFile(
+std::optional<std::filesystem::path> MainWindow::PickListFile(
     const window::ListFileQuestion& question) {
   const QString chosen = ChooseListFile(question);
   if (chosen.isEmpty()) return std::nullopt;
@@ -183,35 +183,35 @@ std::optional<std::filesystem::path> TForm1::PickListFile(
   return std::filesystem::path(chosen.toStdU16String());
 }
 
-bool TForm1::PutOnClipboard(std::u16string_view text) {
+bool MainWindow::PutOnClipboard(std::u16string_view text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
   return true;
 }
 
-bool TForm1::OpenFolder(const std::filesystem::path& folder) {
+bool MainWindow::OpenFolder(const std::filesystem::path& folder) {
   return OpenInFileManager(QString::fromStdU16String(folder.u16string()));
 }
 
-void TForm1::ShowMessage(std::string_view text) {
-  ShowError(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void MainWindow::ShowMessage(std::string_view caption, std::string_view text) {
+  ShowError(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TForm1::ShowAbout() {
+void MainWindow::ShowAbout() {
   if (about_ == nullptr) return;
   about_->move(frameGeometry().center() - about_->rect().center());
   about_->exec();
 }
 
-void TForm1::EndProgram() {
+void MainWindow::EndProgram() {
   close();
 }
 
-QString TForm1::chooseListFileWithDialog(const window::ListFileQuestion& question) {
-  // Any name is accepted, an absent file too: the run reports it when it opens the list.
+QString MainWindow::chooseListFileWithDialog(const window::ListFileQuestion& question) {
   QFileDialog dialog(this);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setFileMode(question.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDirectory(QString::fromStdU16String(question.folder.u16string()));
   QStringList filters;

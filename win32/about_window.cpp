@@ -34,16 +34,17 @@ void RegisterAboutClass(HINSTANCE instance) {
 AboutWindow::AboutWindow(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner) {
   hwnd_ = CreateWindowExW(kExStyle, kAboutClass, Wide(window::kAboutCaption).c_str(), kStyle, 0, 0,
                           0, 0, owner, nullptr, instance, this);
-  icon_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL,
-                          0, 0, 0, 0, hwnd_, nullptr, instance, nullptr);
+  image1_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL,
+                            0, 0, 0, 0, hwnd_, nullptr, instance, nullptr);
   for (const window::AboutLabel& label : window::AboutLabels()) {
     labels_.push_back(CreateWindowExW(0, L"STATIC", Wide(label.text).c_str(),
                                       WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0,
                                       0, 0, hwnd_, nullptr, instance, nullptr));
   }
-  ok_ = CreateWindowExW(0, L"BUTTON", Wide(window::kAboutOkCaption).c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, hwnd_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
+  button1_ =
+      CreateWindowExW(0, L"BUTTON", Wide(window::kAboutOkCaption).c_str(),
+                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, hwnd_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
 }
 
 AboutWindow::~AboutWindow() {
@@ -59,8 +60,8 @@ void AboutWindow::place(UINT dpi) {
   const int icon_size = Scale(window::kAboutIcon.width, dpi);
   icon_image_ = static_cast<HICON>(
       LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON, icon_size, icon_size, 0));
-  SendMessageW(icon_, STM_SETICON, reinterpret_cast<WPARAM>(icon_image_), 0);
-  MoveTo(icon_, window::kAboutIcon, dpi);
+  SendMessageW(image1_, STM_SETICON, reinterpret_cast<WPARAM>(icon_image_), 0);
+  MoveTo(image1_, window::kAboutIcon, dpi);
 
   HDC dc = GetDC(hwnd_);
   HGDIOBJ old = SelectObject(dc, font_);
@@ -77,8 +78,8 @@ void AboutWindow::place(UINT dpi) {
   }
   SelectObject(dc, old);
   ReleaseDC(hwnd_, dc);
-  SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  MoveTo(ok_, window::kAboutOk, dpi);
+  SendMessageW(button1_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  MoveTo(button1_, window::kAboutOk, dpi);
 
   const SIZE client = {Scale(window::kAboutClientArea.width, dpi),
                        Scale(window::kAboutClientArea.height, dpi)};
@@ -95,7 +96,7 @@ void AboutWindow::ShowModal() {
   EnableWindow(owner_, FALSE);
   shown_ = true;
   ShowWindow(hwnd_, SW_SHOW);
-  SetFocus(ok_);
+  SetFocus(button1_);
   MSG message = {};
   while (shown_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageW(hwnd_, &message)) continue;

@@ -21,9 +21,10 @@ class AboutWindow {
   void ShowModal();
 
   HWND Handle() const { return hwnd_; }
-  HWND OkButton() const { return ok_; }
+  // The controls by their designer names, as the Qt window names them: Button1 is "OK".
+  HWND Button1() const { return button1_; }
   const std::vector<HWND>& Labels() const { return labels_; }
-  HWND Icon() const { return icon_; }
+  HWND Image1() const { return image1_; }
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -33,8 +34,8 @@ class AboutWindow {
   HINSTANCE instance_;
   HWND owner_;
   HWND hwnd_ = nullptr;
-  HWND icon_ = nullptr;
-  HWND ok_ = nullptr;
+  HWND image1_ = nullptr;
+  HWND button1_ = nullptr;
   std::vector<HWND> labels_;
   HFONT font_ = nullptr;
   HICON icon_image_ = nullptr;

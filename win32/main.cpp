@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
     window.Form().ProgramArguments(arguments);
     LocalFree(args);
   }
-  window.Show(show_command);
+  window.ShowCentred(show_command);
   const int code = orbisk::win32::RunMessageLoop(window.Handle());
   // The window has gone and any run has ended, its temporary files removed: nothing is left that
   // needs freeing or closing, and freeing a result of millions of rows would keep the program

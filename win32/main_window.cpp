@@ -57,7 +57,7 @@ MainWindow::~MainWindow() {
   if (font_ != nullptr) DeleteObject(font_);
 }
 
-void MainWindow::Show(int show_command) {
+void MainWindow::ShowCentred(int show_command) {
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -66,9 +66,11 @@ void MainWindow::Show(int show_command) {
   placeControls();
   SetWindowPos(hwnd_, nullptr, fit.window.left, fit.window.top, fit.window.width, fit.window.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  // Where the rules put the focus while the window was hidden: showing it need not activate it.
+  HWND first_focus = focus_on_activate_;
   ShowWindow(hwnd_, show_command);
   UpdateWindow(hwnd_);
-  SetFocus(Handle(window::Control::RadioButton1));
+  if (first_focus != nullptr) SetFocus(first_focus);
 }
 
 window::WindowFit MainWindow::fitTo(const RECT& work_area) const {

@@ -48,7 +48,7 @@ class MainWindow : public window::WindowView {
 
   // Centres the window in its monitor's work area and shows it, the result list shortened as far
   // as the window needs to fit there.
-  void Show(int show_command);
+  void ShowCentred(int show_command);
   // Layout pixels the result list gave up so that the window fits its monitor's work area.
   int ListShortening() const { return shortening_; }
 
@@ -56,7 +56,8 @@ class MainWindow : public window::WindowView {
   HWND Handle(window::Control control) const { return handles_[Index(control)]; }
   window::MainForm& Form() { return *form_; }
   AboutWindow& About() { return *about_; }
-  HMENU PopupMenu1() const { return popup_menu_; }
+  // The menu of N1, N2 or PopupMenu1.
+  HMENU Menu(window::Control control) const { return menus_[Index(control)]; }
   HWND ToolTips() const { return tooltips_; }
 
   // window::WindowView
@@ -80,7 +81,7 @@ class MainWindow : public window::WindowView {
       const window::ListFileQuestion& question) override;
   bool OpenFolder(const std::filesystem::path& folder) override;
   bool PutOnClipboard(std::u16string_view text) override;
-  void ShowMessage(std::string_view text) override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
   void ShowAbout() override;
   void EndProgram() override;
 
@@ -112,7 +113,6 @@ class MainWindow : public window::WindowView {
   // Keeps the focused control while the window is inactive, as a dialog does; false when the
   // system's own handling should give the focus.
   bool onActivate(bool active);
-  void keepFocus();
   // The control of a child window, or nothing for a window outside the layout.
   std::optional<window::Control> ControlOf(HWND child) const;
 

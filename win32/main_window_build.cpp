@@ -36,10 +36,11 @@ NativeKind NativeKindOf(const ControlLayout& row) {
     case Kind::CheckBox:
       return {WC_BUTTONW, BS_AUTOCHECKBOX | kFocus, 0};
     case Kind::Button:
-      return {
-          WC_BUTTONW,
-          (row.id == Control::Button1 ? DWORD{BS_DEFPUSHBUTTON} : DWORD{BS_PUSHBUTTON}) | kFocus,
-          0};
+      return {WC_BUTTONW,
+              (row.enter == window::EnterKey::Default ? DWORD{BS_DEFPUSHBUTTON}
+                                                      : DWORD{BS_PUSHBUTTON}) |
+                  kFocus,
+              0};
     case Kind::Edit:
       return {WC_EDITW, ES_AUTOHSCROLL | (row.read_only ? DWORD{ES_READONLY} : 0) | kFocus,
               WS_EX_CLIENTEDGE};

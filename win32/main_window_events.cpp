@@ -35,15 +35,8 @@ bool KeyDown(int key) {
 
 void MainWindow::onCommand(int id, int code, HWND control) {
   if (id == IDOK) {
-    // Enter: a focused push button is pressed, as in a dialog; otherwise Start.
-    HWND focus = GetFocus();
-    for (Control button : {Control::Button2, Control::Button3}) {
-      if (focus == Handle(button)) {
-        form_->Clicked(button);
-        return;
-      }
-    }
-    form_->EnterPressed();
+    // Enter, as the dialog manager reports it: the rules say what it presses.
+    form_->EnterPressed(ControlOf(GetFocus()));
     return;
   }
   if (id == IDCANCEL) {

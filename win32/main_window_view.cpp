@@ -54,22 +54,6 @@ void MainWindow::SetEnabled(Control control, bool enabled) {
       break;
   }
   EnableWindow(Handle(control), enabled);
-  keepFocus();
-}
-
-void MainWindow::keepFocus() {
-  // A control that is disabled or hidden loses the keyboard focus; the focus goes to Stop while a
-  // run goes on and to Start after it, so that the keys keep reaching the window.
-  if (GetActiveWindow() != hwnd_) return;
-  HWND focus = GetFocus();
-  if (focus != nullptr && IsWindowEnabled(focus) && IsWindowVisible(focus)) return;
-  for (Control button : {Control::Button2, Control::Button1}) {
-    HWND handle = Handle(button);
-    if (IsWindowEnabled(handle) && IsWindowVisible(handle)) {
-      SetFocus(handle);
-      return;
-    }
-  }
 }
 
 void MainWindow::SetChecked(Control control, bool checked) {
@@ -85,7 +69,6 @@ void MainWindow::SetVisible(Control control, bool visible) {
     return;
   }
   ShowWindow(Handle(control), visible ? SW_SHOWNA : SW_HIDE);
-  keepFocus();
 }
 
 void MainWindow::SetText(Control control, std::string_view text) {
@@ -230,8 +213,8 @@ bool MainWindow::PutOnClipboard(std::u16string_view text) {
       hwnd_, std::wstring_view(reinterpret_cast<const wchar_t*>(text.data()), text.size()));
 }
 
-void MainWindow::ShowMessage(std::string_view text) {
-  MessageBoxW(hwnd_, Wide(text).c_str(), L"Orbisk", MB_OK | MB_ICONERROR);
+void MainWindow::ShowMessage(std::string_view caption, std::string_view text) {
+  MessageBoxW(hwnd_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::ShowAbout() {

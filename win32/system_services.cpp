@@ -50,7 +50,7 @@ std::optional<std::filesystem::path> AskWithOldDialog(HWND owner,
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = static_cast<DWORD>(name.size());
   dialog.lpstrInitialDir = folder.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR;
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | (question.must_exist ? OFN_FILEMUSTEXIST : 0);
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::filesystem::path(name.c_str());
 }
@@ -96,7 +96,9 @@ std::optional<std::filesystem::path> AskForListFile(HWND owner,
   std::optional<std::filesystem::path> chosen;
   FILEOPENDIALOGOPTIONS options = 0;
   dialog->GetOptions(&options);
-  dialog->SetOptions((options | FOS_FORCEFILESYSTEM) & ~FOS_FILEMUSTEXIST);
+  options |= FOS_FORCEFILESYSTEM;
+  dialog->SetOptions(question.must_exist ? options | FOS_FILEMUSTEXIST
+                                         : options & ~FOS_FILEMUSTEXIST);
   OfferFiltersAndFolder(*dialog, question);
   IShellItem* item = nullptr;
   if (SUCCEEDED(dialog->Show(owner)) && SUCCEEDED(dialog->GetResult(&item))) {

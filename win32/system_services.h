@@ -15,8 +15,8 @@ namespace orbisk::win32 {
 // not be opened (another program holds it).
 bool PutTextOnClipboard(HWND owner, std::wstring_view text);
 
-// The file-open dialog at the question's folder with its type lists, the first chosen; a name of
-// a file that does not exist is accepted too. Nothing when the user cancels.
+// The file-open dialog at the question's folder with its type lists, the first chosen, taking only
+// an existing file when the question says so. Nothing when the user cancels.
 std::optional<std::filesystem::path> AskForListFile(HWND owner,
                                                     const window::ListFileQuestion& question);
 

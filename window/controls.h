@@ -6,66 +6,68 @@
 
 namespace orbisk::window {
 
-// Every control, panel and menu entry of the main window, in the order of its layout table.
+// Every control, panel and menu entry of the main window, in the order of its layout table, each
+// with its caption there (the "&" marks the Alt key of a menu entry); the captions of the category
+// radios come from the category table.
 enum class Control {
-  Form1,
-  MainMenu1,
-  N1,
-  N5,
-  N12,
-  N6,
-  N7,
-  N8,
-  N9,
-  N10,
-  N2,
-  N11,
-  Panel1,
-  GroupBox1,
-  RadioButton1,
-  RadioButton2,
-  GroupBox5,
-  RadioButton10,
-  RadioButton11,
-  GroupBox2,
-  RadioButton3,
-  RadioButton4,
-  RadioButton5,
-  RadioButton6,
-  RadioButton7,
-  RadioButton8,
-  RadioButton9,
-  RadioButton12,
-  ComboBox1,
-  ComboBox2,
-  ComboBox3,
-  ComboBox4,
-  ComboBox5,
-  ComboBox6,
-  ComboBox7,
-  ComboBox8,
-  Button1,
-  GroupBox3,
-  Panel2,
-  Edit2,
-  Button3,
-  Panel4,
-  Label3,
-  Edit3,
-  Label4,
-  Edit4,
-  GroupBox4,
-  CheckBox1,
-  Panel3,
-  Label1,
-  Label2,
-  ProgressBar1,
-  Button2,
-  ListView1,
-  StatusBar1,
-  PopupMenu1,
-  N3,
-  N4,
+  Form1,          // the window: the program's name and version
+  MainMenu1,      // the menu bar
+  N1,             // "&Меню"
+  N5,             // "Выбрать &файл"
+  N12,            // "&Открыть папку Result"
+  N6,             // a separator
+  N7,             // "&Копировать все"
+  N8,             // "Копировать &выделенное"
+  N9,             // a separator
+  N10,            // "Вы&ход"
+  N2,             // "&Помощь"
+  N11,            // "&О программе"
+  Panel1,         // the options
+  GroupBox1,      // " Режим "
+  RadioButton1,   // "Поиск"
+  RadioButton2,   // "Генератор"
+  GroupBox5,      // " Скорость "
+  RadioButton10,  // "Normal"
+  RadioButton11,  // "Fast"
+  GroupBox2,      // " Настройки "
+  RadioButton3,   // "Пары"
+  RadioButton4,   // "Зеркала"
+  RadioButton5,   // "Лесенки"
+  RadioButton6,   // "XY/XYZ/.."
+  RadioButton7,   // "Повторы"
+  RadioButton8,   // "Маска"
+  RadioButton9,   // "Комбинация"
+  RadioButton12,  // "Оценка"
+  ComboBox1,      // the variant of "Пары"
+  ComboBox2,      // the variant of "Зеркала"
+  ComboBox3,      // the variant of "Лесенки"
+  ComboBox4,      // the variant of "XY/XYZ/.."
+  ComboBox5,      // the variant of "Повторы"
+  ComboBox6,      // the typed mask of "Маска"
+  ComboBox7,      // the typed text of "Комбинация"
+  ComboBox8,      // the class of "Оценка"
+  Button1,        // "Старт"
+  GroupBox3,      // " Input "
+  Panel2,         // the list file, in Search mode
+  Edit2,          // the list file's name
+  Button3,        // "..."
+  Panel4,         // the range, in Generator mode
+  Label3,         // "Укажите диапазон: начало"
+  Edit3,          // "100000", the range's start
+  Label4,         // "конец"
+  Edit4,          // "999999", the range's end
+  GroupBox4,      // " Output "
+  CheckBox1,      // "Отображать результат"
+  Panel3,         // the progress panel, over the result list while a run goes on
+  Label1,         // "Оброботка", the phase
+  Label2,         // "0/0", the counters
+  ProgressBar1,   // the run's progress
+  Button2,        // "Стоп"
+  ListView1,      // the result list
+  StatusBar1,     // the maker's mark, then the status of the last run
+  PopupMenu1,     // the result list's menu
+  N3,             // "&Копировать все"
+  N4,             // "Копировать &выделенное"
 };
 
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::N4) + 1;

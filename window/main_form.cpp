@@ -34,6 +34,8 @@ void MainForm::FormCreate() {
   UpdateVariantLists();
   InitRunState(run_state_, program_file_);
   MainMenu1Change();
+  // The window opens with the keyboard on the mode, the first control of the Tab order.
+  view_.Focus(Control::RadioButton1);
 }
 
 void MainForm::Clicked(Control control) {
@@ -102,8 +104,12 @@ void MainForm::MenuOpening(Control menu) {
   if (menu == Control::PopupMenu1) PopupMenu1Popup();
 }
 
-void MainForm::EnterPressed() {
-  if (Usable(Control::Button1)) Button1Click();
+void MainForm::EnterPressed(std::optional<Control> focused) {
+  if (focused && LayoutOf(*focused).enter == EnterKey::PressesFocused) {
+    Clicked(*focused);
+    return;
+  }
+  Clicked(DefaultButton());
 }
 
 void MainForm::EscapePressed() {
@@ -130,7 +136,11 @@ void MainForm::ProgramArguments(const std::vector<std::filesystem::path>& argume
 }
 
 void MainForm::FilesDropped(const std::vector<std::filesystem::path>& files) {
-  if (files.size() == 1 && !files.front().empty()) ListFileGiven(files.front());
+  if (TakesFiles(files)) ListFileGiven(files.front());
+}
+
+bool MainForm::TakesFiles(const std::vector<std::filesystem::path>& files) const {
+  return files.size() == 1 && !files.front().empty() && Usable(Control::Button3);
 }
 
 void MainForm::SetText(Control control, std::string_view text) {
@@ -187,8 +197,10 @@ std::u16string MainForm::CellText(std::size_t row, std::size_t column) const {
 void MainForm::SetEnabled(Control control, bool enabled) {
   ControlState& state = StateRef(control);
   if (state.enabled == enabled) return;
+  const std::optional<Control> focused = enabled ? std::nullopt : view_.FocusedControl();
   state.enabled = enabled;
   view_.SetEnabled(control, enabled);
+  KeepFocus(focused);
 }
 
 void MainForm::SetChecked(Control control, bool checked) {
@@ -201,8 +213,24 @@ void MainForm::SetChecked(Control control, bool checked) {
 void MainForm::SetVisible(Control control, bool visible) {
   ControlState& state = StateRef(control);
   if (state.visible == visible) return;
+  const std::optional<Control> focused = visible ? std::nullopt : view_.FocusedControl();
   state.visible = visible;
   view_.SetVisible(control, visible);
+  KeepFocus(focused);
+}
+
+void MainForm::KeepFocus(std::optional<Control> focused) {
+  if (!focused || Usable(*focused)) return;
+  for (Control button : {Control::Button2, Control::Button1}) {
+    if (Usable(button)) {
+      view_.Focus(button);
+      return;
+    }
+  }
+}
+
+void MainForm::ShowError(std::string_view text) {
+  view_.ShowMessage(kMessageCaption, text);
 }
 
 bool MainForm::Usable(Control control) const {

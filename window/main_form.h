@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,10 +47,12 @@ class MainForm {
   void ItemChosen(Control drop_down, int item);
   void TextTyped(Control edit, std::string_view text);
   void MenuOpening(Control menu);  // N1 or PopupMenu1, before it shows
-  void EnterPressed();             // Enter that no control took: Start
-  void EscapePressed();            // Stop, while a run goes on
-  void SelectAllKey();             // Ctrl+A in the result list
-  void CopyKey();                  // Ctrl+C in the result list: the selected rows
+  // Enter that no control took, with the control holding the focus (nothing for none): a focused
+  // button that Enter presses is pressed, Start otherwise, as the layout's EnterKey says.
+  void EnterPressed(std::optional<Control> focused);
+  void EscapePressed();  // Stop, while a run goes on
+  void SelectAllKey();   // Ctrl+A in the result list
+  void CopyKey();        // Ctrl+C in the result list: the selected rows
   // A click on the heading of column `column` of the result list: a rating's rows are sorted by
   // it (ResultOrder says how), once the run that gave them has ended.
   void HeadingClicked(std::size_t column);
@@ -58,11 +61,12 @@ class MainForm {
   // The program's arguments after its own name: the first, when there is one and it is not
   // empty, is the list file; the others are not used.
   void ProgramArguments(const std::vector<std::filesystem::path>& arguments);
-  // Files dropped on the window: one is taken as the list file, several are refused, as it is not
-  // plain which the user meant.
+  // Files dropped on the window, taken as TakesFiles says.
   void FilesDropped(const std::vector<std::filesystem::path>& files);
-  // Whether a list file given now would be taken: a window may show a refusing drop cursor.
-  bool TakesListFile() const { return Usable(Control::Button3); }
+  // Whether files dropped now would be taken: one file is the list file while the list file can
+  // be chosen; several are refused, as it is not plain which the user meant. A window may show a
+  // refusing drop cursor while they are dragged.
+  bool TakesFiles(const std::vector<std::filesystem::path>& files) const;
   // The user asks to close the window: false while a run goes on, which then ends the program
   // once it has returned.
   bool CloseQuery();
@@ -122,6 +126,13 @@ class MainForm {
   void SetEnabled(Control control, bool enabled);
   void SetChecked(Control control, bool checked);
   void SetVisible(Control control, bool visible);
+  // `focused` held the focus before a control was disabled or hidden: when it can no longer be
+  // used, the focus goes to Stop while a run goes on and to Start after it, so that the keys keep
+  // reaching a button that does something. A toolkit that moves the focus on by itself moves it
+  // to the next control, which differs from window to window.
+  void KeepFocus(std::optional<Control> focused);
+  // An error message box, captioned as every message box of the window.
+  void ShowError(std::string_view text);
   // Checks a radio and unchecks the others of its group, then runs its click handler; nothing
   // when it is checked already.
   void Check(Control radio);

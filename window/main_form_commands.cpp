@@ -50,7 +50,7 @@ void MainForm::CopyRows(const std::vector<RowRange>& ranges) {
     }
     next = range.last + 1;
   }
-  if (!view_.PutOnClipboard(text)) view_.ShowMessage("Cannot open clipboard");
+  if (!view_.PutOnClipboard(text)) ShowError("Cannot open clipboard");
 }
 
 void MainForm::PopupMenu1Popup() {
@@ -64,8 +64,11 @@ void MainForm::MainMenu1Change() {
 }
 
 void MainForm::Button3Click() {
-  // Any name is accepted, an absent file too: the run reports it when it opens the list.
-  if (const auto chosen = view_.PickListFile({DialogFolder(), kListFileFilters})) {
+  // Any name is taken, that of a file that does not exist too: the run reports it when it opens
+  // the list.
+  const ListFileQuestion question = {
+      .folder = DialogFolder(), .filters = kListFileFilters, .must_exist = false};
+  if (const auto chosen = view_.PickListFile(question)) {
     SetListFile(*chosen);
   }
 }
@@ -96,11 +99,11 @@ void MainForm::N12Click() {
   try {
     MakeResultFolder(folder);
   } catch (const FileError& e) {
-    view_.ShowMessage(e.what());
+    ShowError(e.what());
     return;
   }
   if (!view_.OpenFolder(folder)) {
-    view_.ShowMessage("Cannot open folder \"" + PrintableName(folder) + "\"");
+    ShowError("Cannot open folder \"" + PrintableName(folder) + "\"");
   }
 }
 

@@ -23,7 +23,7 @@ void MainForm::Button1Click() {
   // status bar no longer reads as if the run went well; the message box says the rest.
   if (outcome.end == RunEnd::Failed) {
     SetText(Control::StatusBar1, FailureStatusText(outcome.error));
-    view_.ShowMessage(outcome.message);
+    ShowError(outcome.message);
   }
   if (close_requested_) view_.EndProgram();
 }

@@ -24,6 +24,15 @@ constexpr ControlLayout VariantControl(Control id, Category category, Place plac
   return {id, kind, C::GroupBox2, place, "", CategoryOf(category).caption};
 }
 
+// A push button and what Enter does with it.
+constexpr ControlLayout PushButton(Control id, Control parent, Place place,
+                                   std::string_view caption, std::string_view spoken,
+                                   EnterKey enter) {
+  ControlLayout row = {id, K::Button, parent, place, caption, spoken};
+  row.enter = enter;
+  return row;
+}
+
 constexpr ControlLayout kLayout[] = {
     {C::Form1, K::Window, C::Form1, kClientArea, kWindowCaption, ""},
     {C::MainMenu1, K::MainMenu, C::Form1, {}, "", ""},
@@ -69,13 +78,15 @@ constexpr ControlLayout kLayout[] = {
     VariantControl(C::ComboBox6, Category::Mask, {104, 72, 89, 21}),
     VariantControl(C::ComboBox7, Category::Combination, {200, 72, 89, 21}),
     VariantControl(C::ComboBox8, Category::Rating, {8, 112, 89, 21}),
-    {C::Button1, K::Button, C::GroupBox2, {296, 112, 89, 21}, "Старт", ""},
+    // Enter starts a run from wherever the focus is, unless it is on a button Enter presses.
+    PushButton(C::Button1, C::GroupBox2, {296, 112, 89, 21}, "Старт", "", EnterKey::Default),
 
     {C::GroupBox3, K::GroupBox, C::Form1, {0, 140, 479, 45}, " Input ", ""},
     // Both panels fill the group box inside its frame and caption.
     {C::Panel2, K::Panel, C::GroupBox3, {2, 15, 475, 28}, "", ""},
     {C::Edit2, K::Edit, C::Panel2, {8, 1, 417, 21}, "", "Файл списка", false, false, true},
-    {C::Button3, K::Button, C::Panel2, {432, 1, 33, 21}, "...", "Выбрать файл"},
+    PushButton(C::Button3, C::Panel2, {432, 1, 33, 21}, "...", "Выбрать файл",
+               EnterKey::PressesFocused),
     {C::Panel4, K::Panel, C::GroupBox3, {2, 15, 475, 28}, "", "", false, true},
     // The range labels are as high as the edits beside them, their text centred on the same line.
     {C::Label3, K::Label, C::Panel4, {64, 1, 143, 21}, "Укажите диапазон: начало", ""},
@@ -99,7 +110,7 @@ constexpr ControlLayout kLayout[] = {
     {C::Label1, K::Label, C::Panel3, {8, 8, 150, 13}, "Оброботка", ""},
     {C::Label2, K::Label, C::Panel3, {8, 24, 201, 13}, "0/0", ""},
     {C::ProgressBar1, K::ProgressBar, C::Panel3, {8, 40, 201, 17}, "", "Ход выполнения"},
-    {C::Button2, K::Button, C::Panel3, {160, 8, 49, 21}, "Стоп", ""},
+    PushButton(C::Button2, C::Panel3, {160, 8, 49, 21}, "Стоп", "", EnterKey::PressesFocused),
     {C::ListView1, K::ListView, C::GroupBox4, {8, 32, 465, 313}, "", "Результат"},
 
     {C::StatusBar1, K::StatusBar, C::Form1, {0, 536, 479, 19}, "", ""},
@@ -134,6 +145,25 @@ constexpr bool RowsFollowTheEnum() {
   return true;
 }
 static_assert(RowsFollowTheEnum(), "the layout table lists the controls in enum order");
+
+constexpr bool OneDefaultButton() {
+  int defaults = 0;
+  for (const ControlLayout& row : kLayout) {
+    if (row.enter != EnterKey::Passes && row.kind != K::Button) return false;
+    defaults += row.enter == EnterKey::Default ? 1 : 0;
+  }
+  return defaults == 1;
+}
+static_assert(OneDefaultButton(), "one default button, and Enter presses nothing but buttons");
+
+constexpr Control FindDefaultButton() {
+  Control found = C::Form1;
+  for (const ControlLayout& row : kLayout) {
+    if (row.enter == EnterKey::Default) found = row.id;
+  }
+  return found;
+}
+constexpr Control kDefaultButton = FindDefaultButton();
 
 constexpr std::string_view kNames[] = {
     "Form1",
@@ -209,6 +239,10 @@ std::span<const ControlLayout> MainLayout() {
 
 const ControlLayout& LayoutOf(Control control) {
   return kLayout[Index(control)];
+}
+
+Control DefaultButton() {
+  return kDefaultButton;
 }
 
 std::span<const VariantRow> ItemsOf(Control control) {

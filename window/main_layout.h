@@ -30,6 +30,13 @@ enum class Kind {
   StatusBar,
 };
 
+// What Enter does with a button.
+enum class EnterKey {
+  Passes,          // Enter goes to the default button, as from any other control
+  PressesFocused,  // Enter presses the button while it holds the focus
+  Default,         // the default button: Enter presses it wherever else the focus is
+};
+
 // Pixels at 96 DPI, relative to the parent's client area; each window scales them for its screen.
 struct Place {
   int left = 0;
@@ -50,6 +57,7 @@ struct ControlLayout {
   bool read_only = false;
   int max_length = 0;     // an edit's longest text in characters; 0 for no limit
   bool bevelled = false;  // a panel framed by a raised outer and a lowered inner bevel
+  EnterKey enter = EnterKey::Passes;
 };
 
 // Client area of the main window, the status bar included.
@@ -60,6 +68,8 @@ inline constexpr int kResultColumnWidth = 441;
 // Panel 0 of the status bar: the maker's mark, centred, never changed.
 inline constexpr std::string_view kMakerMark = "Orbisk";
 inline constexpr int kMakerMarkWidth = 75;
+// The caption of every message box the window opens.
+inline constexpr std::string_view kMessageCaption = "Orbisk";
 // Height of a row in a drop-down's list of items.
 inline constexpr int kItemHeight = 16;
 
@@ -70,6 +80,9 @@ std::span<const ControlLayout> MainLayout();
 
 // The row of `control` in MainLayout().
 const ControlLayout& LayoutOf(Control control);
+
+// The button whose row is EnterKey::Default.
+Control DefaultButton();
 
 // The items of a drop-down, by item index, as the category table holds them (caption in UTF-8);
 // none for any other control.

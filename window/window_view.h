@@ -25,11 +25,12 @@ struct FileFilter {
   std::string_view pattern;  // "*.txt"; empty for every file, which each system spells its own way
 };
 
-// What the file dialog is asked: the folder it opens at and the type lists it offers, the first
-// chosen.
+// What the file dialog is asked: the folder it opens at, the type lists it offers (the first
+// chosen) and whether it takes only the name of a file that exists.
 struct ListFileQuestion {
   std::filesystem::path folder;
   std::span<const FileFilter> filters;
+  bool must_exist = false;
 };
 
 // Steps of ProgressBar1: a run's ranges are 64-bit, a bar's are int, so the bar always counts to
@@ -83,8 +84,8 @@ class WindowView {
   virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
   // Empties the clipboard and puts the text there; false when the clipboard could not be opened.
   virtual bool PutOnClipboard(std::u16string_view text) = 0;
-  // An error message box.
-  virtual void ShowMessage(std::string_view text) = 0;
+  // An error message box with its caption and text.
+  virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
   // The About window, modally, centred over the main window.
   virtual void ShowAbout() = 0;
   // Ends the program.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -28,15 +29,15 @@ namespace {
 
 using C = window::Control;
 
-void AddRows(TForm1& form, const QList<QByteArray>& rows) {
+void AddRows(MainWindow& form, const QList<QByteArray>& rows) {
   for (const QByteArray& row : rows) form.Form().AppendRow(row.toStdString());
   form.Form().PublishRows();
 }
 
-void SelectRows(TForm1& form, const QList<int>& rows) {
+void SelectRows(MainWindow& form, const QList<int>& rows) {
   QItemSelectionModel* selection = form.ListView1()->selectionModel();
   for (int row : rows) {
-    selection->select(form.ResultRows()->index(row, 0),
+    selection->select(form.ListModel()->index(row, 0),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
 }
@@ -104,7 +105,7 @@ class CommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTableView* list = f.form.ListView1();
     list->setFocus();
-    list->setCurrentIndex(f.form.ResultRows()->index(selected.isEmpty() ? 0 : selected.first(), 0));
+    list->setCurrentIndex(f.form.ListModel()->index(selected.isEmpty() ? 0 : selected.first(), 0));
     list->clearSelection();
     SelectRows(f.form, selected);
     QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
@@ -163,6 +164,69 @@ class CommandsTest : public QObject {
     QCOMPARE(QString::fromStdU16String(f.form.Form().ListFile().u16string()), shown);
   }
 
+  // Enter on a focused "..." asks for the list file, as its click does, and starts no run.
+  void enterOnTheFocusedFileButtonAsksForAFile() {
+    WindowFixture f;
+    f.UseList("12321\r\n");
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    int asked = 0;
+    f.form.ChooseListFile = [&](const window::ListFileQuestion&) {
+      ++asked;
+      return QString();
+    };
+    f.Control(C::Button3)->setFocus();
+    QTest::keyClick(f.Control(C::Button3), Qt::Key_Return);
+    QCOMPARE(asked, 1);
+    QCOMPARE(f.form.StatusPanel1()->text(), QString());
+  }
+
+  // The dialog takes what the rules' question allows: any name, or only an existing file.
+  void fileDialogMode_data() {
+    QTest::addColumn<bool>("mustExist");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("any name") << false << int(QFileDialog::AnyFile);
+    QTest::newRow("an existing file") << true << int(QFileDialog::ExistingFile);
+  }
+
+  void fileDialogMode() {
+    QFETCH(bool, mustExist);
+    QFETCH(int, mode);
+    WindowFixture f;
+    int shown = -1;
+    QTimer::singleShot(0, &f.form, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shown = int(dialog->fileMode());
+      dialog->reject();
+    });
+    const window::FileFilter filters[] = {{"Все файлы", ""}};
+    const auto chosen = f.form.PickListFile(
+        {.folder = f.dir.path().toStdU16String(), .filters = filters, .must_exist = mustExist});
+    QCOMPARE(shown, mode);
+    QVERIFY(!chosen);
+  }
+
+  // A message box bears the caption and the text the rules give it.
+  void messageBoxShowsTheRulesCaptionAndText() {
+    WindowFixture f;
+    QFile not_a_folder(f.dir.filePath(QStringLiteral("file")));
+    QVERIFY(not_a_folder.open(QIODevice::WriteOnly));
+    not_a_folder.close();
+    f.form.Form().State().ResultDir =
+        f.dir.filePath(QStringLiteral("file/Result")).toStdU16String();
+    QString caption, text;
+    QTimer::singleShot(0, &f.form, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      caption = box->windowTitle();
+      text = box->text();
+      box->accept();
+    });
+    f.form.Action(C::N12)->trigger();
+    QCOMPARE(caption, QStringLiteral("Orbisk"));
+    QVERIFY2(text.startsWith(QLatin1String("Cannot create folder")), qPrintable(text));
+  }
+
   // The real dialog: where it opens, what it offers, in Russian, and the name it gives back.
   void fileDialog_data() {
     QTest::addColumn<QString>("listBefore");  // in the test's folder; empty for none
@@ -181,10 +245,12 @@ class CommandsTest : public QObject {
     if (!listBefore.isEmpty()) f.UseList("12345\r\n", listBefore);
     QString folder, look_in, cancel;
     QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
     QTimer::singleShot(0, &f.form, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
       folder = dialog->directory().absolutePath();
+      mode = dialog->fileMode();
       filters = dialog->nameFilters();
       look_in = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
       cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
@@ -197,6 +263,7 @@ class CommandsTest : public QObject {
     QCOMPARE(filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
     QCOMPARE(look_in, QStringLiteral("Перейти к:"));
     QCOMPARE(cancel, QStringLiteral("Отмена"));
+    QCOMPARE(mode, QFileDialog::AnyFile);
     QCOMPARE(f.As<QLineEdit>(C::Edit2)->text(), QDir(expected).filePath("Новый.txt"));
   }
 

@@ -160,7 +160,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.As<QLineEdit>(C::Edit3)->maxLength(), 9);
     QCOMPARE(f.As<QComboBox>(C::ComboBox1)->currentText(), QStringLiteral("Classic"));
     QCOMPARE(f.As<QComboBox>(C::ComboBox4)->count(), 7);
-    QCOMPARE(f.form.ResultRows()->rowCount(), 0);
+    QCOMPARE(f.form.ListModel()->rowCount(), 0);
     QCOMPARE(f.form.ListView1()->horizontalHeader()->sectionSize(0), 441);
     QCOMPARE(f.form.ListView1()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QCOMPARE(f.form.ListView1()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -291,8 +291,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen, walk);
   }
 
+  // The window opens with the focus where the rules put it: on the mode.
+  void opensWithTheFocusOnTheMode() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton1"));
+  }
+
+  // Where the rules hide the focused control, the focus goes where they say (Start), not to the
+  // next control in Qt's chain ("Отображать результат", where a Space would untick it).
+  void focusInAHiddenPanelGoesWhereTheRulesSay() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.Control(C::Edit2)->setFocus();
+    f.form.Form().RadioChecked(C::RadioButton2);
+    QVERIFY(f.Control(C::Panel2)->isHidden());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+  }
+
   void opensCentredInTheScreensWorkArea() {
-    TForm1 form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
+    MainWindow form(QDir::temp().filePath(QStringLiteral("orbisk")).toStdU16String());
     form.ShowCentred();
     const QRect area = form.screen()->availableGeometry();
     const QPoint offset = form.frameGeometry().center() - area.center();

@@ -61,7 +61,7 @@ class RunTest : public QObject {
     ClickRadio(f.Control(C::RadioButton4));
     f.As<QComboBox>(C::ComboBox2)->setCurrentIndex(2);  // "Псевдо": a mirror but its last letter
     ClickStart(f);
-    QCOMPARE(ShownRows(*f.form.ResultRows()), QStringList({"1221Ж"}));
+    QCOMPARE(ShownRows(*f.form.ListModel()), QStringList({"1221Ж"}));
     QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Найдено 1 номеров"));
     QCOMPARE(ReadAll(f.ResultFile("good.txt")), QByteArray("1221\xC6;x\r\n"));
     QCOMPARE(ReadAll(f.ResultFile("bad.txt")), QByteArray("12345;b\r\n"));
@@ -81,7 +81,7 @@ class RunTest : public QObject {
     ClickRadio(f.Control(C::RadioButton12));
     f.As<QComboBox>(C::ComboBox8)->setCurrentIndex(5);  // "Все"
     ClickStart(f);
-    const ResultModel& rows = *f.form.ResultRows();
+    const ResultModel& rows = *f.form.ListModel();
     QHeaderView* headings = f.form.ListView1()->horizontalHeader();
     QCOMPARE(rows.columnCount(), 4);
     QStringList captions;
@@ -148,7 +148,7 @@ class RunTest : public QObject {
                      [&] { QTest::keyClick(&f.form, Qt::Key_Escape); });
     ClickStart(f);
     QVERIFY(pause.fired());
-    QCOMPARE(f.form.ResultRows()->rowCount(), 0);
+    QCOMPARE(f.form.ListModel()->rowCount(), 0);
     QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
     QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Остановлено"));
   }
@@ -168,7 +168,7 @@ class RunTest : public QObject {
         [&] {
           return RunShown(f) &&
                  f.As<QLabel>(C::Label1)->text() == QStringLiteral("Оформление результата") &&
-                 f.form.ResultRows()->rowCount() > 1000;
+                 f.form.ListModel()->rowCount() > 1000;
         },
         [&] {
           const QImage image = f.form.grab().toImage();
@@ -213,7 +213,7 @@ class RunTest : public QObject {
     ClickStart(f);
     QVERIFY(pause.fired());
     QVERIFY2(visible_after_close, "the window stays while the run goes on");
-    QCOMPARE(f.form.ResultRows()->rowCount(), 20);
+    QCOMPARE(f.form.ListModel()->rowCount(), 20);
     QVERIFY(!f.form.isVisible());
   }
 
@@ -234,7 +234,26 @@ class RunTest : public QObject {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(f.As<QCheckBox>(C::CheckBox1)->isChecked());
-    QCOMPARE(f.form.ResultRows()->rowCount(), 4);
+    QCOMPARE(f.form.ListModel()->rowCount(), 4);
+  }
+
+  // Enter on Stop, which holds the focus during a run, stops the run.
+  void enterOnTheFocusedStopStopsTheRun() {
+    WindowFixture f;
+    f.UseList(MirrorList(250, 50));
+    ClickRadio(f.Control(C::RadioButton4));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QString focused;
+    AtRunPause pause([&] { return RunShown(f) && f.As<QLabel>(C::Label1)->text() == "Поиск"; },
+                     [&] {
+                       focused = QApplication::focusWidget()->objectName();
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                     });
+    ClickStart(f);
+    QVERIFY(pause.fired());
+    QCOMPARE(focused, QStringLiteral("Button2"));
+    QCOMPARE(f.form.StatusPanel1()->text(), QStringLiteral("Остановлено"));
+    QVERIFY(!QFile::exists(f.ResultFile("good.txt")));
   }
 
   void enterStartsARun() {
@@ -257,7 +276,7 @@ class RunTest : public QObject {
     QStringList reports;
     bool freed_before_report = false;
     QString status_while_reported;
-    f.form.ShowError = [&](const QString& message) {
+    f.form.ShowError = [&](const QString&, const QString& message) {
       reports << message;
       freed_before_report = f.Control(C::Button1)->isEnabled() && !RunShown(f);
       status_while_reported = f.form.StatusPanel1()->text();

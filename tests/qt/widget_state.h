@@ -17,7 +17,7 @@
 namespace orbisk::qt::testing {
 
 // The caption or text a control shows, as the rules name it.
-inline QString ShownText(TForm1& form, const window::ControlLayout& row) {
+inline QString ShownText(MainWindow& form, const window::ControlLayout& row) {
   QWidget* widget = form.Widget(row.id);
   switch (row.kind) {
     case window::Kind::Window:
@@ -44,7 +44,7 @@ inline QString ShownText(TForm1& form, const window::ControlLayout& row) {
 }
 
 // Each difference as "ComboBox3 enabled"; empty when the window shows exactly the rules' state.
-inline QStringList DifferencesFromTheRules(TForm1& form) {
+inline QStringList DifferencesFromTheRules(MainWindow& form) {
   QStringList differences;
   for (const window::ControlLayout& row : window::MainLayout()) {
     const window::ControlState& held = form.Form().StateOf(row.id);

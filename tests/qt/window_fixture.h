@@ -51,8 +51,8 @@ class WindowFixture {
   }
 
   QTemporaryDir dir;
-  TForm1 form;
-  TForm2 about;
+  MainWindow form;
+  AboutWindow about;
 };
 
 // Checks a radio button with a real click on its indicator, where a click lands on any style.

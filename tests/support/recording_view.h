@@ -37,7 +37,8 @@ class RecordingView : public WindowView {
   int orders_shown = 0;
 
   std::vector<RowRange> selection;
-  // The control with the keyboard focus, as the user or the rules left it.
+  // The control with the keyboard focus, as the user or the rules left it: like the Win32 window,
+  // this one leaves it on a control that is disabled or hidden until the rules move it.
   std::optional<Control> focus;
   std::optional<std::filesystem::path> file_to_pick;
   int picks = 0;
@@ -47,6 +48,7 @@ class RecordingView : public WindowView {
   bool clipboard_opens = true;
   std::vector<std::u16string> clipboard;  // every text put there
   std::vector<std::string> messages;
+  std::vector<std::string> message_captions;  // the caption of each message box
   int about_shown = 0;
   int ended = 0;
   // Runs inside ProcessMessages with the number of the call (from 1): where a user acts mid-run.
@@ -124,7 +126,8 @@ class RecordingView : public WindowView {
     clipboard.emplace_back(text);
     return true;
   }
-  void ShowMessage(std::string_view text) override {
+  void ShowMessage(std::string_view caption, std::string_view text) override {
+    message_captions.emplace_back(caption);
     messages.emplace_back(text);
     if (on_message) on_message();
   }

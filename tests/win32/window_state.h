@@ -17,7 +17,7 @@ namespace orbisk::win32::testing {
 // The HMENU a menu entry lies in: the menu bar's submenus, or the list's popup menu.
 inline HMENU MenuHolding(MainWindow& window, window::Control entry) {
   const window::Control parent = window::LayoutOf(entry).parent;
-  if (parent == window::Control::PopupMenu1) return window.PopupMenu1();
+  if (parent == window::Control::PopupMenu1) return window.Menu(parent);
   HMENU bar = GetMenu(window.Handle());
   return GetSubMenu(bar, parent == window::Control::N1 ? 0 : 1);
 }

@@ -59,7 +59,7 @@ class Win32Window : public ::testing::Test {
                               opened_folders_.push_back(folder);
                               return true;
                             }});
-    window_->Show(SW_SHOWNORMAL);
+    window_->ShowCentred(SW_SHOWNORMAL);
     PumpUntil([] { return false; }, 0.05);
   }
   ~Win32Window() override {
@@ -347,6 +347,58 @@ TEST_F(Win32Window, FocusStaysOnAButtonThroughARun) {
   }
 }
 
+// Enter on Stop, which holds the focus during a run, stops the run.
+TEST_F(Win32Window, EnterOnTheFocusedStopStopsTheRun) {
+  UseList(MirrorList(250, 50));
+  Click(C::RadioButton4);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  SetFocus(H(C::Button1));
+  std::string focused = "no pause";
+  TextWatch phase(H(C::Label1), [&](const std::wstring& text) {
+    if (text != L"Поиск") return;
+    focused = Focused();
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  });
+  RunAndWait();
+  EXPECT_EQ(focused, "Button2");
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "Остановлено");
+  EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
+}
+
+// Enter on a focused "..." opens the file dialog, as its click does, and starts no run.
+TEST_F(Win32Window, EnterOnTheFocusedFileButtonOpensTheFileDialog) {
+  UseList(MirrorList(3, 1));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  bool dialog_seen = false;
+  Every10Ms cancel([&] {
+    HWND dialog = MessageBoxOf(window_->Handle());
+    if (dialog == nullptr) return false;
+    dialog_seen = true;
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  SetFocus(H(C::Button3));
+  PostMessageW(H(C::Button3), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(
+      PumpUntil([&] { return cancel.Done() && MessageBoxOf(window_->Handle()) == nullptr; }, 10));
+  EXPECT_TRUE(dialog_seen);
+  EXPECT_EQ(StatusText(H(C::StatusBar1)), "");
+}
+
+// The window opens with the focus where the rules put it: on the mode.
+TEST_F(Win32Window, OpensWithTheFocusOnTheMode) {
+  EXPECT_EQ(Focused(), "RadioButton1");
+}
+
+// Where the rules hide the focused control, the focus goes where they say: to Start.
+TEST_F(Win32Window, FocusInAHiddenPanelGoesWhereTheRulesSay) {
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window_->Handle(); }, 5));
+  SetFocus(H(C::Edit2));
+  window_->Form().RadioChecked(C::RadioButton2);
+  EXPECT_FALSE(IsWindowVisible(H(C::Panel2)));
+  EXPECT_EQ(Focused(), "Button1");
+}
+
 // The progress panel: a raised outer line (light at the top and left, dark at the bottom and
 // right) around a lowered inner one.
 TEST_F(Win32Window, ProgressPanelHasARaisedOuterAndALoweredInnerBevel) {
@@ -515,11 +567,13 @@ TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
   ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(H(C::ComboBox2)) != FALSE; }));
   Choose(C::ComboBox2, 1);  // "Best only" reads the digits
   std::string message;
+  std::string caption;
   bool freed_before_box = false;
   Every10Ms close_box([&] {
     HWND box = MessageBoxOf(window_->Handle());
     if (box == nullptr) return false;
     message = MessageBoxText(box);
+    caption = TextOf(box);
     freed_before_box = !window_->Form().InRun() && !IsWindowVisible(H(C::Panel3)) &&
                        (GetWindowLongW(H(C::Button1), GWL_STYLE) & WS_DISABLED) == 0;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -528,6 +582,7 @@ TEST_F(Win32Window, ConversionErrorIsShownInAMessageBoxAfterTheWindowIsFreed) {
   RunAndWait();
   ASSERT_TRUE(PumpUntil([&] { return close_box.Done(); }, 10));
   EXPECT_EQ(message, "'a' is not a valid integer value");
+  EXPECT_EQ(caption, "Orbisk");
   EXPECT_TRUE(freed_before_box);
   EXPECT_EQ(StatusText(H(C::StatusBar1)), FailureStatusText(RunError::Conversion));
   EXPECT_FALSE(std::filesystem::exists(ResultDir() / "good.txt"));
@@ -614,8 +669,9 @@ TEST_F(Copy, ContextMenuKeyOpensThePopupMenu) {
   UINT all = MF_GRAYED;
   UINT selected = MF_GRAYED;
   Every10Ms look_and_close([&] {
-    all = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N3)), MF_BYCOMMAND);
-    selected = GetMenuState(window_->PopupMenu1(), static_cast<UINT>(IdOf(C::N4)), MF_BYCOMMAND);
+    all = GetMenuState(window_->Menu(C::PopupMenu1), static_cast<UINT>(IdOf(C::N3)), MF_BYCOMMAND);
+    selected =
+        GetMenuState(window_->Menu(C::PopupMenu1), static_cast<UINT>(IdOf(C::N4)), MF_BYCOMMAND);
     EndMenu();
     return true;
   });
@@ -768,7 +824,7 @@ TEST_F(Win32Window, AboutWindowOpensOverTheMainWindowAndClosesWithOk) {
         MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&place), 2);
         labels_inside = labels_inside && place.right <= client.right;
       }
-      PostMessageW(window_->About().OkButton(), BM_CLICK, 0, 0);
+      PostMessageW(window_->About().Button1(), BM_CLICK, 0, 0);
       return true;
     });
     Command(C::N11);
@@ -790,7 +846,7 @@ TEST_F(Win32Window, EscapeClosesTheAboutWindowLikeOk) {
     if (!IsWindowVisible(about)) return false;
     shown = true;
     // Where the keyboard's Escape arrives: the focused OK button.
-    PostMessageW(window_->About().OkButton(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(window_->About().Button1(), WM_KEYDOWN, VK_ESCAPE, 0);
     return true;
   });
   Command(C::N11);

@@ -89,6 +89,17 @@ TEST_F(CommandRules, ClipboardHeldByAnotherProgramIsReported) {
   EXPECT_EQ(w.view.messages, (std::vector<std::string>{"Cannot open clipboard"}));
 }
 
+// Every message box of the window bears the program's name, whatever it reports.
+TEST_F(CommandRules, MessageBoxesAreCaptionedWithTheProgramsName) {
+  AddRows(kTwo);
+  w.view.clipboard_opens = false;
+  w.form.N3Click();
+  w.view.folder_opens = false;
+  w.form.Clicked(C::N12);
+  ASSERT_EQ(w.view.messages.size(), 2u);
+  EXPECT_EQ(w.view.message_captions, (std::vector<std::string>{"Orbisk", "Orbisk"}));
+}
+
 struct EnablingCase {
   std::string name;
   std::size_t rows;
@@ -222,6 +233,16 @@ TEST_F(CommandRules, DialogOffersTextFilesFirstThenEveryFile) {
   EXPECT_EQ(filters[1].pattern, "") << "every file, spelt by each system";
 }
 
+// A name typed for a file that does not exist is taken: the run says so when it opens the list.
+TEST_F(CommandRules, DialogTakesTheNameOfAFileThatDoesNotExist) {
+  const auto absent = dir / "Новый список.txt";
+  w.view.file_to_pick = absent;
+  w.form.Clicked(C::Button3);
+  ASSERT_EQ(w.view.questions.size(), 1u);
+  EXPECT_FALSE(w.view.questions[0].must_exist);
+  EXPECT_EQ(w.form.ListFile(), absent);
+}
+
 struct GivenFilesCase {
   std::string name;
   bool dropped;  // or given as the program's arguments
@@ -236,6 +257,9 @@ TEST_P(GivenFiles, OneFileBecomesTheListFileAndTheOptionsStay) {
   const GivenFilesCase& c = GetParam();
   w.form.RadioChecked(C::RadioButton4);
   w.Choose(C::ComboBox2, 2);
+  if (c.dropped) {
+    EXPECT_EQ(w.form.TakesFiles(c.files), !c.taken.empty());
+  }
   c.dropped ? w.form.FilesDropped(c.files) : w.form.ProgramArguments(c.files);
   const auto taken = c.taken.empty() ? c.taken : std::filesystem::absolute(c.taken);
   EXPECT_EQ(w.form.ListFile(), taken);
@@ -250,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GivenFiles,
     ::testing::Values(GivenFilesCase{"OneDropped", true, {"lists/a.txt"}, "lists/a.txt"},
                       GivenFilesCase{"SeveralDroppedAreRefused", true, {"a.txt", "b.txt"}, ""},
+                      GivenFilesCase{"NoneDropped", true, {}, ""},
                       GivenFilesCase{"OneArgument", false, {"lists/a.txt"}, "lists/a.txt"},
                       GivenFilesCase{"FirstOfSeveralArguments", false, {"a.txt", "b.txt"}, "a.txt"},
                       GivenFilesCase{"EmptyArgument", false, {""}, ""},
@@ -265,9 +290,9 @@ TEST_F(CommandRules, GivenListFileIsTakenWithItsFullPath) {
 }
 
 TEST_F(CommandRules, GivenListFileIsRefusedWhereTheFieldIsLocked) {
-  EXPECT_TRUE(w.form.TakesListFile());
+  EXPECT_TRUE(w.form.TakesFiles({dir / "dropped.txt"}));
   w.form.RadioChecked(C::RadioButton2);
-  EXPECT_FALSE(w.form.TakesListFile());
+  EXPECT_FALSE(w.form.TakesFiles({dir / "dropped.txt"}));
   w.form.FilesDropped({dir / "dropped.txt"});
   EXPECT_TRUE(w.form.ListFile().empty());
   EXPECT_EQ(w.view.Of(C::Edit2).text, "");

@@ -27,8 +27,12 @@ Step Type(Control edit, std::string text) {
 Step Click(Control control) {
   return [control](FormWithView& w) { w.form.Clicked(control); };
 }
+// The user moves the keyboard focus, as the toolkit reports it.
+Step FocusOn(Control control) {
+  return [control](FormWithView& w) { w.view.focus = control; };
+}
 
-enum class Aspect { Enabled, Visible, Checked, Item, Text, Tip };
+enum class Aspect { Enabled, Visible, Checked, Item, Text, Tip, Focus };
 
 struct Expect {
   Control control;
@@ -64,6 +68,9 @@ Expect Reads(Control c, std::string text) {
 }
 Expect Tip(Control c, std::string text) {
   return {c, Aspect::Tip, true, 0, std::move(text)};
+}
+Expect Focused(Control c) {
+  return {c, Aspect::Focus, true, 0, ""};
 }
 
 // Only the variant control of `radio`'s category is enabled.
@@ -123,7 +130,8 @@ std::vector<Scenario> Scenarios() {
              Tip(C::ComboBox8,
                  "только эксклюзив: шесть и больше одинаковых цифр подряд, лучшие номера из двух "
                  "цифр и короткие номера со строгим узором"),
-             Tip(C::Button1, "")},
+             Tip(C::Button1, ""),
+             Focused(C::RadioButton1)},
             OnlyVariantOf(C::RadioButton3))},
       {"ChosenVariantSaysWhatItSelects",
        {Check(C::RadioButton6), Choose(C::ComboBox4, 2), Check(C::RadioButton4),
@@ -178,6 +186,23 @@ std::vector<Scenario> Scenarios() {
        {Check(C::RadioButton10)},
        {Checked(C::RadioButton10), Unchecked(C::RadioButton11)}},
       {"StopOutsideARunIsNoClick", {Click(C::Button2)}, {Hidden(C::Panel3), Enabled(C::Button1)}},
+      // A control that is disabled or hidden, or lies in one that is, while it holds the focus
+      // hands it to Start: the keys go on reaching a button that does something.
+      {"FocusOnARadioThatIsDisabledGoesToStart",
+       {FocusOn(C::RadioButton3), Check(C::RadioButton2)},
+       {Disabled(C::RadioButton3), Focused(C::Button1)}},
+      {"FocusOnAVariantThatIsDisabledGoesToStart",
+       {FocusOn(C::ComboBox1), Check(C::RadioButton5)},
+       {Disabled(C::ComboBox1), Focused(C::Button1)}},
+      {"FocusInAPanelThatIsHiddenGoesToStart",
+       {FocusOn(C::Edit2), Check(C::RadioButton2)},
+       {Hidden(C::Panel2), Focused(C::Button1)}},
+      {"FocusInTheRangeGoesToStartWhenSearchHidesIt",
+       {Check(C::RadioButton2), FocusOn(C::Edit4), Check(C::RadioButton1)},
+       {Hidden(C::Panel4), Focused(C::Button1)}},
+      {"FocusOnAControlThatStaysUsableStays",
+       {FocusOn(C::RadioButton2), Check(C::RadioButton2)},
+       {Disabled(C::RadioButton3), Hidden(C::Panel2), Focused(C::RadioButton2)}},
   };
   for (std::size_t i = 0; i < std::size(kCategoryRadios); ++i) {
     table.push_back({"Category" + std::string(DesignerName(kCategoryRadios[i])),
@@ -214,6 +239,9 @@ TEST_P(OptionRules, WindowShowsTheExpectedState) {
         break;
       case Aspect::Tip:
         EXPECT_EQ(shown.tip, e.text) << name << " tooltip";
+        break;
+      case Aspect::Focus:
+        EXPECT_EQ(w.view.focus, e.control) << name << " focused";
         break;
     }
   }

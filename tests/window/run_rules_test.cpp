@@ -51,12 +51,37 @@ TEST_F(RunRules, MirrorsRunShowsRowsWritesFilesAndFreesTheWindow) {
   EXPECT_TRUE(w.view.messages.empty());
 }
 
-TEST_F(RunRules, EnterStartsARun) {
+// Enter presses the focused button that the layout lets it press ("..." here, Stop in
+// StopInsideARun) and Start from anywhere else.
+struct EnterCase {
+  std::string name;
+  std::optional<Control> focused;
+  bool starts;
+  bool asks_for_a_file;
+};
+
+class Enter : public RunRules, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(Enter, PressesTheFocusedButtonItMayPressOrStart) {
+  const EnterCase& c = GetParam();
   UseList(MirrorList(4, 1));
   w.form.RadioChecked(C::RadioButton4);
-  w.form.EnterPressed();
-  EXPECT_EQ(w.view.Of(C::StatusBar1).text, "Найдено 4 номеров");
+  w.view.file_to_pick = std::nullopt;
+  const int picks = w.view.picks;
+  w.form.EnterPressed(c.focused);
+  EXPECT_EQ(w.view.Of(C::StatusBar1).text, c.starts ? "Найдено 4 номеров" : "");
+  EXPECT_EQ(w.view.picks - picks, c.asks_for_a_file ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, Enter,
+    ::testing::Values(EnterCase{"NothingFocusedStarts", std::nullopt, true, false},
+                      EnterCase{"StartFocusedStarts", C::Button1, true, false},
+                      EnterCase{"VariantFocusedStarts", C::ComboBox2, true, false},
+                      EnterCase{"CheckBoxFocusedStarts", C::CheckBox1, true, false},
+                      EnterCase{"ListFocusedStarts", C::ListView1, true, false},
+                      EnterCase{"FileButtonFocusedAsksForAFile", C::Button3, false, true}),
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(RunRules, UncheckedShowResultsLeavesTheListAndTheCopyEntriesEmpty) {
   UseList(MirrorList(3, 2));
@@ -144,10 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, LockDuringARun, ::testing::Values(C::RadioButton
                          [](const auto& row) { return std::string(DesignerName(row.param)); });
 
 // A Stop is seen at the run's next look at its flag: what the stages finished stays.
+enum class StopBy { Click, Escape, EnterOnStop };
+
 struct StopCase {
   std::string name;
   std::string phase;
-  bool by_escape;
+  StopBy by;
   std::size_t rows;
   bool files_written;
   std::string status;
@@ -160,7 +187,19 @@ TEST_P(StopInsideARun, KeepsWhatTheFinishedStagesLeft) {
   UseList(MirrorList(250, 50));
   w.form.RadioChecked(C::RadioButton4);
   AtPause([&] { return RunVisible() && w.view.Of(C::Label1).text == c.phase; },
-          [&] { c.by_escape ? w.form.EscapePressed() : w.form.Clicked(C::Button2); });
+          [&] {
+            switch (c.by) {
+              case StopBy::Click:
+                w.form.Clicked(C::Button2);
+                break;
+              case StopBy::Escape:
+                w.form.EscapePressed();
+                break;
+              case StopBy::EnterOnStop:
+                w.form.EnterPressed(C::Button2);
+                break;
+            }
+          });
   w.form.Clicked(C::Button1);
   ASSERT_TRUE(fired);
   EXPECT_EQ(w.view.row_count, c.rows);
@@ -172,12 +211,14 @@ TEST_P(StopInsideARun, KeepsWhatTheFinishedStagesLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, StopInsideARun,
-    ::testing::Values(StopCase{"LoadingByStop", "Загрузка", false, 0, false, "Остановлено"},
-                      StopCase{"ScanByStop", "Поиск", false, 0, false, "Остановлено"},
-                      StopCase{"ScanByEscape", "Поиск", true, 0, false, "Остановлено"},
+    ::testing::Values(StopCase{"LoadingByStop", "Загрузка", StopBy::Click, 0, false, "Остановлено"},
+                      StopCase{"ScanByStop", "Поиск", StopBy::Click, 0, false, "Остановлено"},
+                      StopCase{"ScanByEscape", "Поиск", StopBy::Escape, 0, false, "Остановлено"},
+                      StopCase{"ScanByEnterOnStop", "Поиск", StopBy::EnterOnStop, 0, false,
+                               "Остановлено"},
                       // The files in place and the rows shown are this run's: its count stays.
                       // With "Fast" rows pause every 100: a Stop at row 0 is seen after row 100.
-                      StopCase{"DisplayByStop", "Оформление результата", false, 101, true,
+                      StopCase{"DisplayByStop", "Оформление результата", StopBy::Click, 101, true,
                                "Найдено 250 номеров"}),
     [](const auto& row) { return row.param.name; });
 
@@ -334,6 +375,7 @@ TEST_F(RunRules, ErrorIsShownAfterTheWindowIsFreed) {
   EXPECT_NE(w.view.messages[0].find("Cannot create folder"), std::string::npos)
       << w.view.messages[0];
   EXPECT_TRUE(freed_before_message);
+  EXPECT_EQ(w.view.message_captions, std::vector<std::string>{"Orbisk"});
   // Whatever the run had set before it failed, the status bar must not read as if it went well.
   EXPECT_EQ(status_at_message, "Ошибка файла: результат не записан");
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -167,6 +168,32 @@ TEST(Layout, OpenResultFolderStandsInTheMenuAfterChoosingAFile) {
                                            Control::N8, Control::N9, Control::N10}));
   EXPECT_EQ(LayoutOf(Control::N12).caption, "&Открыть папку Result");
   EXPECT_EQ(LayoutOf(Control::N12).kind, Kind::MenuItem);
+}
+
+// window/controls.h is committed text: each entry's comment quotes the control's caption from the
+// layout table, and only a control without one (or a separator, or the window, whose caption
+// holds the version) is described in words.
+TEST(Layout, ControlsHeaderQuotesEachCaptionBesideItsEntry) {
+  const std::string header =
+      orbisk::testing::ReadBytes(std::filesystem::path(ORBISK_SOURCE_DIR) / "window/controls.h");
+  ASSERT_FALSE(header.empty());
+  for (const ControlLayout& row : MainLayout()) {
+    const std::string entry = "\n  " + std::string(DesignerName(row.id)) + ",";
+    const std::size_t at = header.find(entry);
+    ASSERT_NE(at, std::string::npos) << DesignerName(row.id);
+    const std::size_t line_end = header.find('\n', at + 1);
+    const std::string line = header.substr(at + 1, line_end - at - 1);
+    const std::size_t comment = line.find("// ");
+    ASSERT_NE(comment, std::string::npos) << line;
+    const std::string said = line.substr(comment + 3);
+    const bool described =
+        row.caption.empty() || row.kind == Kind::Separator || row.kind == Kind::Window;
+    if (described) {
+      EXPECT_NE(said.front(), '"') << line;
+    } else {
+      EXPECT_TRUE(said.starts_with("\"" + std::string(row.caption) + "\"")) << line;
+    }
+  }
 }
 
 // A menu caption as it reads on the screen, and the letter of its Alt key (after its "&" mark) as
