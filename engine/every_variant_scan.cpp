@@ -7,11 +7,10 @@
 #include <exception>
 #include <limits>
 #include <mutex>
-#include <new>
 #include <string_view>
-#include <system_error>
 #include <thread>
 
+#include "engine/files/thread_or_here.h"
 #include "engine/result_writers.h"
 #include "patterns/combination.h"
 #include "patterns/digit_value.h"
@@ -145,19 +144,15 @@ class Helper {
  public:
   explicit Helper(Judging& judging) : judging_(judging) {
     if (judging.Blocks() < 2) return;
-    try {
-      thread_ = std::thread([this] {
-        try {
-          for (std::size_t block; (block = judging_.TakeBlock()) < judging_.Blocks();)
-            judging_.Judge(block, [](std::size_t) { return true; });
-        } catch (...) {
-          error_ = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: the run's own thread judges every block.
-    } catch (const std::bad_alloc&) {
-    }
+    // Where no thread can be had, the run's own thread judges every block.
+    thread_ = StartThreadIfAny([this] {
+      try {
+        for (std::size_t block; (block = judging_.TakeBlock()) < judging_.Blocks();)
+          judging_.Judge(block, [](std::size_t) { return true; });
+      } catch (...) {
+        error_ = std::current_exception();
+      }
+    });
   }
   Helper(const Helper&) = delete;
   Helper& operator=(const Helper&) = delete;

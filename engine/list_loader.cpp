@@ -25,6 +25,7 @@
 
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
+#include "engine/files/thread_or_here.h"
 #include "engine/list_line.h"
 
 namespace orbisk {
@@ -221,12 +222,7 @@ class ListLoader {
     };
     // The rest of a small file is read at once: a thread would cost more than it saves.
     if (size_hint_ <= filled + kPauseBytes) return std::async(std::launch::deferred, read);
-    try {
-      return std::async(std::launch::async, read);
-    } catch (const std::system_error&) {
-      // No thread to be had (a process or memory limit): the chunk is read when it is needed.
-      return std::async(std::launch::deferred, read);
-    }
+    return StartOrDoWhenAwaited(read);
   }
 
   // Waits for a read; one that takes long (a slow disk, a pipe waiting for its writer) gives the

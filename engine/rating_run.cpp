@@ -6,12 +6,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/big_buffer.h"
 #include "engine/files/result_set.h"
+#include "engine/files/thread_or_here.h"
 #include "patterns/rating.h"
 
 namespace orbisk {
@@ -122,16 +122,13 @@ class RatingHelper {
  public:
   explicit RatingHelper(ListRating& rating) : rating_(rating), counts_(kKeys) {
     if (rating.Blocks() < 2) return;
-    try {
-      thread_ = std::thread([this] {
-        for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
-          const std::size_t from = block * ListRating::kBlock;
-          rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()), counts_);
-        }
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: the run's own thread rates every block.
-    }
+    // Where no thread can be had, the run's own thread rates every block.
+    thread_ = StartThreadIfAny([this] {
+      for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
+        const std::size_t from = block * ListRating::kBlock;
+        rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()), counts_);
+      }
+    });
   }
   RatingHelper(const RatingHelper&) = delete;
   RatingHelper& operator=(const RatingHelper&) = delete;

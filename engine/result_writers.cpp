@@ -2,8 +2,8 @@
 #include "engine/result_writers.h"
 
 #include <bit>
-#include <new>
-#include <system_error>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
@@ -26,15 +26,8 @@ ResultWriters::ResultWriters(const NumberList& list, std::vector<Output> outputs
       outputs_(std::move(outputs)),
       set_(PathsOf(outputs_)),
       progress_(outputs_.size()) {
-  for (std::thread& writer : writers_) {
-    try {
-      writer = std::thread([this] { Follow(); });
-    } catch (const std::system_error&) {
-      // No thread to be had (a process or memory limit): Finish writes what is left itself.
-    } catch (const std::bad_alloc&) {
-      // Nor memory for its start: the same, and no writer is left running.
-    }
-  }
+  // Where no writer can be had, Complete writes what is left itself.
+  for (std::thread& writer : writers_) writer = StartThreadIfAny([this] { Follow(); });
 }
 
 ResultWriters::~ResultWriters() {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
@@ -19,16 +19,10 @@ template <class Call>
 void CallAllAtOnce(std::size_t count, const Call& call) {
   std::vector<std::thread> threads;
   threads.reserve(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    try {
-      threads.emplace_back([&call, k] { call(k); });
-    } catch (const std::system_error&) {
-      call(k);
-    } catch (const std::bad_alloc&) {
-      call(k);
-    }
+  for (std::size_t k = 0; k < count; ++k) threads.push_back(StartOrDoHere([&call, k] { call(k); }));
+  for (std::thread& thread : threads) {
+    if (thread.joinable()) thread.join();
   }
-  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace orbisk
