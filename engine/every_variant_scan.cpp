@@ -20,7 +20,7 @@
 namespace orbisk {
 namespace {
 
-constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
 // Entries judged as one piece of work; the writers are given them block by block, in list order.
 constexpr std::size_t kBlock = ResultWriters::kPublishStep;
 constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
@@ -38,14 +38,14 @@ class Judging {
         combination_(settings.Combination),
         with_mask_(!settings.Mask.empty()),
         with_combination_(!settings.Combination.empty()),
-        bitmaps_(variants, std::vector<std::uint64_t>((entries + kPerWord - 1) / kPerWord)),
+        bitmaps_(Bitmaps(variants, entries)),
         blocks_((entries + kBlock - 1) / kBlock),
         block_found_(blocks_ * variants),
         done_(blocks_),
         first_errors_(kSingleNumberVariants.size()) {}
 
   std::size_t Blocks() const { return blocks_; }
-  std::span<const std::uint64_t> Bitmap(std::size_t variant) const { return bitmaps_[variant]; }
+  const EntryBitmap& Bitmap(std::size_t variant) const { return bitmaps_[variant]; }
   // How many entries of the block the variant selected.
   std::int64_t Found(std::size_t block, std::size_t variant) const {
     return block_found_[block * variants_ + variant];
@@ -72,7 +72,7 @@ class Judging {
     for (std::size_t i = from; i < to; ++i) {
       if (!pause(i)) return false;
       const std::string_view number = list_.Number(i);
-      const std::uint64_t bit = std::uint64_t{1} << (i % kPerWord);
+      const std::uint64_t bit = EntryBitmap::BitOf(i);
       VariantBits bits = 0;
       if (!JudgeDigits(number, bits)) bits = JudgeOneByOne(number, i);
       for (; bits != 0; bits &= bits - 1)
@@ -82,7 +82,7 @@ class Judging {
         words[combination_place] |= bit;
       if ((i + 1) % kPerWord == 0 || i + 1 == to) {
         for (std::size_t k = 0; k < variants_; ++k) {
-          bitmaps_[k][i / kPerWord] = words[k];
+          bitmaps_[k].StoreWord(i, words[k]);
           found[k] += std::popcount(words[k]);
           words[k] = 0;
         }
@@ -103,6 +103,13 @@ class Judging {
     std::size_t entry = kNoEntry;
     std::string message;
   };
+
+  static std::vector<EntryBitmap> Bitmaps(std::size_t variants, std::size_t entries) {
+    std::vector<EntryBitmap> bitmaps;
+    bitmaps.reserve(variants);
+    for (std::size_t k = 0; k < variants; ++k) bitmaps.emplace_back(entries);
+    return bitmaps;
+  }
 
   // The verdicts of the variants on a number that only their own tests can judge. Blocks are
   // judged in any order, so of the errors of a variant the one of the earliest entry is kept:
@@ -129,7 +136,7 @@ class Judging {
   const std::string_view combination_;
   const bool with_mask_;
   const bool with_combination_;
-  std::vector<std::vector<std::uint64_t>> bitmaps_;
+  std::vector<EntryBitmap> bitmaps_;
   const std::size_t blocks_;
   std::vector<std::int64_t> block_found_;
   std::vector<std::atomic<bool>> done_;
@@ -201,7 +208,7 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   Judging judging(state.List, settings, entries, tallies.size());
   std::vector<ResultWriters::Output> outputs;
   for (std::size_t k = 0; k < tallies.size(); ++k)
-    outputs.push_back({tallies[k].file, judging.Bitmap(k)});
+    outputs.push_back({tallies[k].file, &judging.Bitmap(k)});
   ResultWriters writers(state.List, std::move(outputs));
   Helper helper(judging);
 

@@ -23,6 +23,7 @@
 #include <unistd.h>  // dup, read
 #endif
 
+#include "engine/entry_bitmap.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
 #include "engine/files/thread_or_here.h"
@@ -243,8 +244,7 @@ class ListLoader {
       if (!IndexLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
       // The last entry is not whole until the next one starts: what follows it may grow.
       if (writers_ != nullptr && list_.Count() > 0)
-        writers_->WriteUpTo((list_.Count() - 1) / Matches::kEntriesPerWord *
-                            Matches::kEntriesPerWord);
+        writers_->WriteUpTo(EntryBitmap::WordStart(list_.Count() - 1));
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();

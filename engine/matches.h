@@ -2,47 +2,40 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/big_buffer.h"
+#include "engine/entry_bitmap.h"
 #include "engine/number_list.h"
 
 namespace orbisk {
 
-// The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
-// is then every scanned entry without its bit, in list order. The pair search puts pairs of list
-// entries here, each shown as three entries: the first number, the second and an empty one.
-// Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
-// The rating puts the entries it kept here in its own order, best first.
+// The single-number scan puts whole entries here, recorded in a bitmap of the loaded entries;
+// `BadList` is then every scanned entry whose bit is clear, in list order. The pair search puts
+// pairs of list entries here, each shown as three entries: the first number, the second and an
+// empty one. Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of
+// them. The rating puts the entries it kept here in its own order, best first.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
   static constexpr std::size_t kMaxGeneratedRows = 1'000'000;
-  // Entries whose bits share a word of the bitmap. Setting a bit writes its whole word, so
-  // another thread may read a word only once the scan has passed every entry in it.
-  static constexpr std::size_t kEntriesPerWord = 64;
 
   // Prepares for a scan that tests the first `entries` loaded entries.
   void StartScan(std::size_t entries) {
     Clear();
-    good_bits_.assign((entries + kEntriesPerWord - 1) / kEntriesPerWord, 0);
+    good_ = EntryBitmap(entries);
   }
   // Entries arrive in ascending order, each once.
   void AddEntry(std::size_t index) {
-    good_bits_[index / kEntriesPerWord] |= std::uint64_t{1} << (index % kEntriesPerWord);
+    good_.Set(index);
     ++entries_;
   }
-  bool HoldsEntry(std::size_t index) const {
-    return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
-  }
-  // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
-  std::span<const std::uint64_t> Bits() const { return good_bits_; }
+  // The scan's bitmap: the entries in GoodList.
+  const EntryBitmap& Bits() const { return good_; }
 
   // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
   // `before` counts the pairs of the runs before it, so pair k is found without a walk.
@@ -103,7 +96,7 @@ class Matches {
   }
 
   void Clear() {
-    std::vector<std::uint64_t>().swap(good_bits_);
+    good_ = EntryBitmap();
     pair_runs_.Release();
     pair_entries_.Release();
     ranked_.Release();
@@ -128,16 +121,11 @@ class Matches {
       const auto end = std::to_chars(text, text + sizeof text, number).ptr;
       if (!visit(std::string_view(text, static_cast<std::size_t>(end - text)))) return;
     }
-    for (std::size_t word = 0; word < good_bits_.size(); ++word) {
-      for (std::uint64_t bits = good_bits_[word]; bits != 0; bits &= bits - 1) {
-        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-        if (!visit(list.Entry(word * kEntriesPerWord + bit))) return;
-      }
-    }
+    good_.ForEachSet([&](std::size_t entry) { return visit(list.Entry(entry)); });
   }
 
  private:
-  std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
+  EntryBitmap good_;
   BigArray<PairRun> pair_runs_;
   BigArray<std::uint32_t> pair_entries_;
   BigArray<std::uint32_t> ranked_;

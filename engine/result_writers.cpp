@@ -8,8 +8,8 @@
 namespace orbisk {
 
 ResultWriters::ResultWriters(const RunState& state)
-    : ResultWriters(state.List, {{state.ResultDir / "good.txt", state.GoodList.Bits(), true},
-                                 {state.ResultDir / "bad.txt", state.GoodList.Bits(), false}}) {}
+    : ResultWriters(state.List, {{state.ResultDir / "good.txt", &state.GoodList.Bits(), true},
+                                 {state.ResultDir / "bad.txt", &state.GoodList.Bits(), false}}) {}
 
 namespace {
 
@@ -100,7 +100,7 @@ void ResultWriters::Follow() {
     lock.unlock();
     const Output& output = outputs_[k];
     set_.WriteTo(k, [&](ResultFile& result) {
-      WriteEntries(result, list_, output.bits, output.holding, from, until);
+      WriteEntries(result, list_, *output.bits, output.holding, from, until);
     });
     lock.lock();
     file.written = until;
@@ -113,9 +113,9 @@ void ResultWriters::Follow() {
 // bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
 // of the output and of such lines are walked a word at a time, and each stretch of entries taken
 // that the buffer holds with CR LF costs one look, whatever its length.
-void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std::uint64_t> bits,
-                  bool holding, std::size_t from, std::size_t until) {
-  constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits, bool holding,
+                  std::size_t from, std::size_t until) {
+  constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
   const auto flush = [&] {
@@ -123,7 +123,7 @@ void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std:
     run_size = 0;
   };
   for (std::size_t first = from; first < until; first += kPerWord) {
-    std::uint64_t taken = holding ? bits[first / kPerWord] : ~bits[first / kPerWord];
+    std::uint64_t taken = holding ? bits.WordAt(first) : ~bits.WordAt(first);
     if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
     if (taken == 0) continue;
     const std::uint64_t with_cr_lf = taken & list.CrLfLines(first);
