@@ -17,13 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/program_file.h"
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
 #include "tests/win32/window_driver.h"
 #include "tests/win32/window_state.h"
 #include "win32/dpi.h"
 #include "win32/main_window.h"
-#include "win32/program_file.h"
 #include "window/cp1251_text.h"
 #include "window/window_fit.h"
 
