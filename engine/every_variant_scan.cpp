@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/files/result_names.h"
 #include "engine/files/thread_or_here.h"
 #include "engine/result_writers.h"
 #include "patterns/combination.h"
@@ -187,9 +188,8 @@ class Helper {
 
 std::string EveryVariantFileName(Category category, int variant) {
   const CategoryRow& row = CategoryOf(category);
-  if (row.takes_typed_text) return std::string(row.name) + ".txt";
-  return std::string(row.name) + "-" +
-         std::string(row.variants[static_cast<std::size_t>(variant)].name) + ".txt";
+  return VariantFileName(
+      row.name, row.takes_typed_text ? "" : row.variants[static_cast<std::size_t>(variant)].name);
 }
 
 bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/big_buffer.h"
+#include "engine/files/result_names.h"
 #include "engine/files/result_set.h"
 #include "engine/files/thread_or_here.h"
 #include "patterns/rating.h"
@@ -207,7 +208,7 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool wri
     return true;
   }
 
-  ResultSet files({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"});
+  ResultSet files(GoodAndBadFiles(state.ResultDir));
   Pauses writing(state, sink, 1000 * state.SpeedFactor);
   files.WriteTo(0, [&](ResultFile& good) {
     // Entries best first lie all over the list: their places and bytes are asked for ahead.

@@ -3,13 +3,15 @@
 
 #include <bit>
 
+#include "engine/files/result_names.h"
 #include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
 ResultWriters::ResultWriters(const RunState& state)
-    : ResultWriters(state.List, {{state.ResultDir / "good.txt", &state.GoodList.Bits(), true},
-                                 {state.ResultDir / "bad.txt", &state.GoodList.Bits(), false}}) {}
+    : ResultWriters(state.List, {{state.ResultDir / kGoodFileName, &state.GoodList.Bits(), true},
+                                 {state.ResultDir / kBadFileName, &state.GoodList.Bits(), false}}) {
+}
 
 namespace {
 

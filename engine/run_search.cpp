@@ -11,6 +11,7 @@
 #include "engine/every_variant_scan.h"
 #include "engine/files/commit_record.h"
 #include "engine/files/result_folder.h"
+#include "engine/files/result_names.h"
 #include "engine/files/run_errors.h"
 #include "engine/generator.h"
 #include "engine/list_loader.h"
@@ -234,14 +235,13 @@ std::vector<std::filesystem::path> FilesPutInPlace(const RunState& state,
   std::vector<std::filesystem::path> files;
   if (!settings.WriteFiles && !settings.AllVariants) return files;
   if (settings.mode == Mode::Generator) {
-    files.push_back(state.ResultDir / "generated.txt");
+    files.push_back(state.ResultDir / kGeneratedFileName);
   } else if (settings.AllVariants) {
     for (const VariantTally& tally : outcome.variants) {
       if (tally.error.empty()) files.push_back(tally.file);
     }
   } else if (settings.category != Category::Pairs) {
-    files.push_back(state.ResultDir / "good.txt");
-    files.push_back(state.ResultDir / "bad.txt");
+    files = GoodAndBadFiles(state.ResultDir);
   }
   return files;
 }
