@@ -11,11 +11,6 @@
 
 namespace orbisk {
 
-// An empty combination ends a run before anything is tested, in a search and a generation alike.
-inline bool IsEmptyCombination(const RunSettings& settings) {
-  return settings.category == Category::Combination && settings.Combination.empty();
-}
-
 // Looks the picked test up once and gives back use(test), `test` being a callable of one number
 // part that the caller then calls for every number; or none() when the settings pick no test (a
 // drop-down index outside the table, or pairs, which are no test of one number), and such a run

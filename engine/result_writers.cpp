@@ -3,15 +3,9 @@
 
 #include <bit>
 
-#include "engine/files/result_names.h"
 #include "engine/files/thread_or_here.h"
 
 namespace orbisk {
-
-ResultWriters::ResultWriters(const RunState& state)
-    : ResultWriters(state.List, {{state.ResultDir / kGoodFileName, &state.GoodList.Bits(), true},
-                                 {state.ResultDir / kBadFileName, &state.GoodList.Bits(), false}}) {
-}
 
 namespace {
 
@@ -102,7 +96,7 @@ void ResultWriters::Follow() {
     lock.unlock();
     const Output& output = outputs_[k];
     set_.WriteTo(k, [&](ResultFile& result) {
-      WriteEntries(result, list_, *output.bits, output.holding, from, until);
+      WriteEntries(result, list_, *output.bits, true, from, until);
     });
     lock.lock();
     file.written = until;

@@ -29,16 +29,12 @@ class ResultWriters {
   static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
   static_assert(kPublishStep % EntryBitmap::kEntriesPerWord == 0);
 
-  // One file of the set: the entries whose bit is set in `bits`, or with `holding` false every
-  // other one.
+  // One file of the set: the entries whose bit is set in `bits`.
   struct Output {
     std::filesystem::path path;
     const EntryBitmap* bits;
-    bool holding = true;
   };
 
-  // good.txt, the entries of state.GoodList, and bad.txt, every other one.
-  explicit ResultWriters(const RunState& state);
   ResultWriters(const NumberList& list, std::vector<Output> outputs);
   ResultWriters(const ResultWriters&) = delete;
   ResultWriters& operator=(const ResultWriters&) = delete;

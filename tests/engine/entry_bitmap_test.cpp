@@ -1,7 +1,6 @@
 // The entry bitmap: each entry's bit, however it was set, read back by entry, by word and in order.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -21,12 +20,12 @@ struct BitmapCase {
 
 // Sets on both sides of word boundaries, the last entry of a bitmap whose last word is partly used.
 const BitmapCase kCases[] = {
-    {"empty", 0, {}},
-    {"one entry, set", 1, {0}},
-    {"a whole word, its ends set", 64, {0, 63}},
-    {"one past a word", 65, {63, 64}},
-    {"three words, inside the middle one", 150, {65, 100, 127}},
-    {"the last of three words, partly used", 130, {128, 129}},
+    {"Empty", 0, {}},
+    {"OneEntrySet", 1, {0}},
+    {"AWholeWordItsEndsSet", 64, {0, 63}},
+    {"OnePastAWord", 65, {63, 64}},
+    {"ThreeWordsInsideTheMiddleOne", 150, {65, 100, 127}},
+    {"TheLastOfThreeWordsPartlyUsed", 130, {128, 129}},
 };
 
 class EntryBitmapCases : public ::testing::TestWithParam<BitmapCase> {};
@@ -61,12 +60,8 @@ TEST_P(EntryBitmapCases, HoldWhatWasSetWhetherMadeWholeOrGrown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EntryBitmapCases, ::testing::ValuesIn(kCases), [](const auto& row) {
-  std::string name;
-  for (const char c : std::string(row.param.name))
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Sets, EntryBitmapCases, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EntryBitmap, AWordStoredWholeStandsForTheEntriesOfThatWordOnly) {
   EntryBitmap bitmap(192);
