@@ -17,6 +17,7 @@
 #include "engine/files/program_file.h"
 #include "engine/files/result_folder.h"
 #include "engine/files/run_errors.h"
+#include "engine/run_kind.h"
 #include "engine/run_search.h"
 
 namespace {
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
   if (options.json) {
     const orbisk::FinishedRun run{options, state, outcome, sink.LastStatus(), seconds.count()};
     out.WriteText(orbisk::JsonReport(run, status) + "\n");
-  } else if (options.settings.AllVariants && outcome.end == orbisk::RunEnd::Completed) {
+  } else if (orbisk::RunKindOf(options.settings) == orbisk::RunKind::EveryVariant &&
+             outcome.end == orbisk::RunEnd::Completed) {
     out.WriteText(orbisk::SummaryTable(outcome, options.settings));
   }
   return CloseOutput(out, status, failed,

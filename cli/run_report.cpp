@@ -9,6 +9,7 @@
 
 #include "cli/json_text.h"
 #include "cli/text_wrap.h"
+#include "engine/run_kind.h"
 #include "patterns/cp1251.h"
 
 namespace orbisk {
@@ -135,26 +136,30 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
   const RunSettings& settings = run.options.settings;
   const RunOutcome& outcome = run.outcome;
   const bool completed = outcome.end == RunEnd::Completed;
+  const RunKind kind = RunKindOf(settings);
+  const bool every_variant = kind == RunKind::EveryVariant;
+  const bool generating =
+      kind == RunKind::Generation || kind == RunKind::EmptyCombinationGeneration;
   std::string json = "{\"mode\":";
-  if (settings.AllVariants) {
+  if (every_variant) {
     json += "\"all\"";
   } else {
-    json += settings.mode == Mode::Generator ? "\"generate\"" : "\"search\"";
+    json += generating ? "\"generate\"" : "\"search\"";
     json += "," + JsonVariant(settings.category, settings.Variant, settings);
   }
-  if (settings.mode == Mode::Generator) {
+  if (generating) {
     json += ",\"range\":{\"start\":" + JsonString(settings.RangeStart) +
             ",\"end\":" + JsonString(settings.RangeEnd) + "}";
   } else {
     json += ",\"list\":" + JsonFileName(settings.ListFileName) +
             ",\"loaded\":" + std::to_string(run.state.LoadedCount);
   }
-  if (settings.AllVariants) {
+  if (every_variant) {
     json += JsonVariants(outcome, settings);
   } else {
     json += ",\"found\":" + (completed ? std::to_string(run.state.FoundCount) : "null");
     json += ",\"unit\":";
-    json += settings.category == Category::Pairs ? "\"pairs\"" : "\"numbers\"";
+    json += kind == RunKind::PairSearch ? "\"pairs\"" : "\"numbers\"";
   }
   if (completed && outcome.classes) {
     json += ",\"classes\":{";
