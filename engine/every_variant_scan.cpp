@@ -245,7 +245,7 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   for (std::size_t k = 0; k < kSingleNumberVariants.size(); ++k) {
     if (judging.FirstError(k).empty()) continue;
     tallies[k].error = judging.FirstError(k);
-    writers.Leave(k);
+    writers.KeepPrevious(k);
   }
   return FinishWithPauses(writers, entries, state, sink);
 }

@@ -13,7 +13,8 @@ void LoadingWriters::WriteUpTo(std::size_t whole) {
   if (whole <= written_) return;
   for (std::size_t k = 0; k < files_.size(); ++k) {
     files_.WriteTo(k, [&](ResultFile& file) {
-      WriteEntries(file, list_, verdicts_.Bits(), k == 0, written_, whole);
+      WriteEntries(file, list_, verdicts_.Bits(),
+                   k == 0 ? EntriesWith::BitSet : EntriesWith::BitClear, written_, whole);
     });
   }
   written_ = whole;

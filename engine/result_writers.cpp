@@ -96,7 +96,7 @@ void ResultWriters::Follow() {
     lock.unlock();
     const Output& output = outputs_[k];
     set_.WriteTo(k, [&](ResultFile& result) {
-      WriteEntries(result, list_, *output.bits, true, from, until);
+      WriteEntries(result, list_, *output.bits, EntriesWith::BitSet, from, until);
     });
     lock.lock();
     file.written = until;
@@ -109,8 +109,8 @@ void ResultWriters::Follow() {
 // bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
 // of the output and of such lines are walked a word at a time, and each stretch of entries taken
 // that the buffer holds with CR LF costs one look, whatever its length.
-void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits, bool holding,
-                  std::size_t from, std::size_t until) {
+void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits,
+                  EntriesWith which, std::size_t from, std::size_t until) {
   constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
@@ -119,7 +119,7 @@ void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& b
     run_size = 0;
   };
   for (std::size_t first = from; first < until; first += kPerWord) {
-    std::uint64_t taken = holding ? bits.WordAt(first) : ~bits.WordAt(first);
+    std::uint64_t taken = which == EntriesWith::BitSet ? bits.WordAt(first) : ~bits.WordAt(first);
     if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
     if (taken == 0) continue;
     const std::uint64_t with_cr_lf = taken & list.CrLfLines(first);

@@ -42,8 +42,8 @@ class ResultWriters {
 
   // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
   void Publish(std::size_t scanned);
-  // The file of `outputs[output]` is not to be put in place (see ResultSet::Leave).
-  void Leave(std::size_t output) { set_.Leave(output); }
+  // The file of `outputs[output]` is not to be put in place (see ResultSet::KeepPrevious).
+  void KeepPrevious(std::size_t output) { set_.KeepPrevious(output); }
   // The scan has judged its `scanned` entries: the files are written out and brought to the disk.
   void Complete(std::size_t scanned);
   ResultSet& Files() { return set_; }
@@ -74,11 +74,14 @@ class ResultWriters {
   bool cancelled_ = false;
 };
 
-// Writes to `file` the entries from `from` (a word's start) to `until` of `list` whose bit is set
-// in `bits`, or with `holding` false every other one. Every entry before `until` must be whole: its
-// line and what follows it found.
-void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits, bool holding,
-                  std::size_t from, std::size_t until);
+// The entries of a bitmap that a result file takes: a search's matches, or the rest of its list.
+enum class EntriesWith { BitSet, BitClear };
+
+// Writes to `file` the entries from `from` (a word's start) to `until` of `list` whose bit in
+// `bits` is as `which` says. Every entry before `until` must be whole: its line and what follows
+// it found.
+void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits,
+                  EntriesWith which, std::size_t from, std::size_t until);
 
 // The end of a scan's `scanned` entries: see FinishWithPauses of a ResultSet.
 bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,
