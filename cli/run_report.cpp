@@ -50,7 +50,7 @@ std::string_view ErrorKind(RunError error) {
 
 // The typed text of the mask or the combination, as the user typed it.
 std::string TypedText(Category category, const RunSettings& settings) {
-  return Utf8FromCp1251(category == Category::Mask ? settings.Mask : settings.Combination);
+  return Utf8FromCp1251(category == Category::Mask ? settings.mask : settings.combination);
 }
 
 // "category" and "variant": the drop-down item, or null for typed text, which then follows as
@@ -145,13 +145,13 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
     json += "\"all\"";
   } else {
     json += generating ? "\"generate\"" : "\"search\"";
-    json += "," + JsonVariant(settings.category, settings.Variant, settings);
+    json += "," + JsonVariant(settings.category, settings.variant, settings);
   }
   if (generating) {
-    json += ",\"range\":{\"start\":" + JsonString(settings.RangeStart) +
-            ",\"end\":" + JsonString(settings.RangeEnd) + "}";
+    json += ",\"range\":{\"start\":" + JsonString(settings.range_start) +
+            ",\"end\":" + JsonString(settings.range_end) + "}";
   } else {
-    json += ",\"list\":" + JsonFileName(settings.ListFileName) +
+    json += ",\"list\":" + JsonFileName(settings.list_file) +
             ",\"loaded\":" + std::to_string(run.state.LoadedCount);
   }
   if (every_variant) {

@@ -35,10 +35,10 @@ class Judging {
       : list_(list),
         entries_(entries),
         variants_(variants),
-        mask_(CompileMask(settings.Mask)),
-        combination_(settings.Combination),
-        with_mask_(!settings.Mask.empty()),
-        with_combination_(!settings.Combination.empty()),
+        mask_(CompileMask(settings.mask)),
+        combination_(settings.combination),
+        with_mask_(!settings.mask.empty()),
+        with_combination_(!settings.combination.empty()),
         bitmaps_(Bitmaps(variants, entries)),
         blocks_((entries + kBlock - 1) / kBlock),
         block_found_(blocks_ * variants),
@@ -202,8 +202,8 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   };
   for (const SingleNumberVariant& variant : kSingleNumberVariants)
     add(variant.category, variant.index);
-  if (!settings.Mask.empty()) add(Category::Mask, 0);
-  if (!settings.Combination.empty()) add(Category::Combination, 0);
+  if (!settings.mask.empty()) add(Category::Mask, 0);
+  if (!settings.combination.empty()) add(Category::Combination, 0);
 
   Judging judging(state.List, settings, entries, tallies.size());
   std::vector<ResultWriters::Output> outputs;

@@ -6,15 +6,15 @@ namespace orbisk {
 RunKind RunKindOf(const RunSettings& settings) {
   // An empty combination ends a run before anything is tested, in a search and a generation alike.
   const bool empty_combination =
-      settings.category == Category::Combination && settings.Combination.empty();
+      settings.category == Category::Combination && settings.combination.empty();
   if (settings.mode == Mode::Generator)
     return empty_combination ? RunKind::EmptyCombinationGeneration : RunKind::Generation;
   // A run of every variant reads neither the category nor the variant.
-  if (settings.AllVariants) return RunKind::EveryVariant;
+  if (settings.all_variants) return RunKind::EveryVariant;
   if (settings.category == Category::Pairs) return RunKind::PairSearch;
   if (empty_combination) return RunKind::EmptyCombination;
   if (settings.category == Category::Rating &&
-      FindVariant(Category::Rating, settings.Variant) != nullptr)
+      FindVariant(Category::Rating, settings.variant) != nullptr)
     return RunKind::Rating;
   return RunKind::SingleTest;
 }

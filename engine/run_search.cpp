@@ -53,8 +53,8 @@ void PrepareResultFolder(const RunState& state, ProgressSink& sink) {
 RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink,
                 LoadVerdicts* verdicts, LoadingWriters* writers) {
   const ListSource source =
-      settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
-  switch (LoadNumberList(state, settings.ListFileName, sink, source, verdicts, writers)) {
+      settings.list_from_standard_input ? ListSource::StandardInput : ListSource::File;
+  switch (LoadNumberList(state, settings.list_file, sink, source, verdicts, writers)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -91,13 +91,13 @@ Searched SearchEveryVariant(RunState& state, const RunSettings& settings, Progre
 
 Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink& sink,
                       RunOutcome& outcome) {
-  if (settings.WriteFiles) PrepareResultFolder(state, sink);
+  if (settings.write_files) PrepareResultFolder(state, sink);
   return AfterLoading(state, settings, sink, [&] {
-    const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
-    if (!RunRating(state, sink, std::get<RatingClass>(row->rule), settings.WriteFiles,
+    const VariantRow* row = FindVariant(Category::Rating, settings.variant);
+    if (!RunRating(state, sink, std::get<RatingClass>(row->rule), settings.write_files,
                    outcome.classes.emplace()))
       return Searched{RunEnd::Stopped};
-    if (!settings.WriteFiles) return Searched{RunEnd::Completed};
+    if (!settings.write_files) return Searched{RunEnd::Completed};
     return Searched{RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
   });
 }
@@ -106,7 +106,7 @@ Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink
 // result files are put in place empty.
 Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   std::optional<ResultSet> files;
-  if (settings.WriteFiles) files.emplace(GoodAndBadFiles(state.ResultDir));
+  if (settings.write_files) files.emplace(GoodAndBadFiles(state.ResultDir));
   CollectMatches(state, sink, 0, [](std::size_t) { return false; });
   if (!files) return {RunEnd::Completed};
   if (!FinishWithPauses(*files, state.Running, sink, [&] { files->Complete(); }))
@@ -118,12 +118,12 @@ Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink&
 // hand, and writes it to its result file right behind; the search stage then reads the verdicts
 // back, with the progress and Stop of a scan, and finishes the files.
 Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  if (settings.WriteFiles) PrepareResultFolder(state, sink);
+  if (settings.write_files) PrepareResultFolder(state, sink);
   return WithChosenTest(
       settings,
       [&](auto test) {
         LoadVerdicts verdicts(test);
-        if (!settings.WriteFiles) {
+        if (!settings.write_files) {
           const RunEnd loaded = LoadList(state, settings, sink, &verdicts, nullptr);
           if (loaded != RunEnd::Completed) return Searched{loaded};
           return Searched{EndOf(CollectMatches(state, sink, state.LoadedCount, verdicts))};
@@ -142,7 +142,7 @@ Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSin
 
 // Generator mode's range as typed; one that is not usable sets the status text that says why.
 std::optional<NumberRange> ReadRange(const RunSettings& settings, ProgressSink& sink) {
-  const auto range = ParseRange(settings.RangeStart, settings.RangeEnd);
+  const auto range = ParseRange(settings.range_start, settings.range_end);
   if (const auto* why = std::get_if<std::string>(&range)) {
     sink.SetStatusText(*why);
     return std::nullopt;
@@ -153,17 +153,17 @@ std::optional<NumberRange> ReadRange(const RunSettings& settings, ProgressSink& 
 Searched GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   const std::optional<NumberRange> numbers = ReadRange(settings, sink);
   if (!numbers) return {RunEnd::BadRange};
-  if (settings.WriteFiles) PrepareResultFolder(state, sink);
+  if (settings.write_files) PrepareResultFolder(state, sink);
   // Pairs, and a drop-down index outside its table, pick no test: the walk finds nothing.
   const bool generated = WithChosenTest(
       settings,
-      [&](auto test) { return GenerateNumbers(state, sink, *numbers, test, settings.WriteFiles); },
+      [&](auto test) { return GenerateNumbers(state, sink, *numbers, test, settings.write_files); },
       [&] {
         return GenerateNumbers(
-            state, sink, *numbers, [](std::string_view) { return false; }, settings.WriteFiles);
+            state, sink, *numbers, [](std::string_view) { return false; }, settings.write_files);
       });
   if (!generated) return {RunEnd::Stopped};
-  if (!settings.WriteFiles) return {RunEnd::Completed};
+  if (!settings.write_files) return {RunEnd::Completed};
   return {RunEnd::Completed, {state.ResultDir / kGeneratedFileName}};
 }
 
@@ -173,7 +173,7 @@ Searched Search(RunState& state, const RunSettings& settings, ProgressSink& sink
   switch (RunKindOf(settings)) {
     case RunKind::PairSearch:
       return AfterLoading(state, settings, sink, [&] {
-        return Searched{EndOf(RunPairSearch(state, sink, settings.Variant))};
+        return Searched{EndOf(RunPairSearch(state, sink, settings.variant))};
       });
     case RunKind::EveryVariant:
       return SearchEveryVariant(state, settings, sink, outcome);
@@ -255,9 +255,9 @@ void EndRun(RunState& state, ProgressSink& sink) {
 // What a run was given to work through, for the message of a run that ran out of memory.
 std::string NotEnoughMemory(const RunSettings& settings) {
   if (settings.mode == Mode::Generator) {
-    return "Not enough memory for the range " + settings.RangeStart + " to " + settings.RangeEnd;
+    return "Not enough memory for the range " + settings.range_start + " to " + settings.range_end;
   }
-  return "Not enough memory for the list \"" + PrintableName(settings.ListFileName) + "\"";
+  return "Not enough memory for the list \"" + PrintableName(settings.list_file) + "\"";
 }
 
 // Starting: the previous results go, the options are locked. The run lists are emptied one after
@@ -274,7 +274,7 @@ void StartRun(RunState& state, const RunSettings& settings, ProgressSink& sink) 
   sink.ProcessMessages();
   sink.ProcessMessages();
   state.Running = true;
-  state.SpeedFactor = settings.Fast ? 10 : 1;
+  state.SpeedFactor = settings.fast ? 10 : 1;
   sink.SetControlsEnabled(false);
   sink.ProcessMessages();
 }
@@ -290,7 +290,7 @@ RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink&
     if (outcome.end == RunEnd::Completed) ShowResults(state, sink);
     if (outcome.end == RunEnd::Stopped) sink.SetStatusText(kStoppedStatus);
     if (outcome.end == RunEnd::Completed) outcome.files = std::move(searched.files);
-    if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.ListFileName;
+    if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.list_file;
   } catch (const ConversionError& e) {
     outcome = {RunEnd::Failed, RunError::Conversion, e.what()};
   } catch (const FileError& e) {

@@ -20,19 +20,19 @@ const KindCase kCases[] = {
     {"Pairs", [](RunSettings& s) { s.category = Category::Pairs; }, RunKind::PairSearch},
     {"EveryVariantWhateverTheCategory",
      [](RunSettings& s) {
-       s.AllVariants = true;
+       s.all_variants = true;
        s.category = Category::Pairs;
      },
      RunKind::EveryVariant},
     {"EveryVariantWithAnEmptyCombination",
      [](RunSettings& s) {
-       s.AllVariants = true;
+       s.all_variants = true;
        s.category = Category::Combination;
      },
      RunKind::EveryVariant},
     {"GeneratorModeBeforeEveryVariant",
      [](RunSettings& s) {
-       s.AllVariants = true;
+       s.all_variants = true;
        s.mode = Mode::Generator;
        s.category = Category::Mirrors;
      },
@@ -48,19 +48,19 @@ const KindCase kCases[] = {
     {"ACombination",
      [](RunSettings& s) {
        s.category = Category::Combination;
-       s.Combination = "7";
+       s.combination = "7";
      },
      RunKind::SingleTest},
     {"AClassOfTheRating",
      [](RunSettings& s) {
        s.category = Category::Rating;
-       s.Variant = 2;
+       s.variant = 2;
      },
      RunKind::Rating},
     {"ARatingIndexOutsideItsTable",
      [](RunSettings& s) {
        s.category = Category::Rating;
-       s.Variant = 99;
+       s.variant = 99;
      },
      RunKind::SingleTest},
     {"TheRatingInGeneratorMode",

@@ -638,7 +638,7 @@ TEST_F(Win32Window, ControlsMatchTheRulesAfterModeAndCategorySwitches) {
   }
   Type(H(C::ComboBox7), L"7Ж");
   ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(C::ComboBox7).text == "7Ж"; }, 5));
-  EXPECT_EQ(window_->Form().ReadRunSettings().Combination, "7\xC6");
+  EXPECT_EQ(window_->Form().ReadRunSettings().combination, "7\xC6");
   EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
 }
 
