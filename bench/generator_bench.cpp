@@ -16,9 +16,9 @@ void Generate(benchmark::State& bench, orbisk::Category category, const char* ma
   orbisk::RunSettings settings;
   settings.mode = orbisk::Mode::Generator;
   settings.category = category;
-  settings.Mask = mask;
-  settings.RangeStart = "100000000";
-  settings.RangeEnd = "999999999";
+  settings.mask = mask;
+  settings.range_start = "100000000";
+  settings.range_end = "999999999";
   orbisk::SilentSink sink;
   for (auto _ : bench) {
     const auto outcome = orbisk::RunSearch(state, settings, sink);

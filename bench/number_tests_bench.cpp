@@ -31,7 +31,7 @@ const std::vector<std::string>& Numbers() {
 void TestEach(benchmark::State& bench, orbisk::Category category, std::string typed) {
   orbisk::RunSettings settings;
   settings.category = category;
-  settings.Mask = settings.Combination = typed;
+  settings.mask = settings.combination = typed;
   orbisk::WithChosenTest(
       settings,
       [&](auto test) {

@@ -10,12 +10,14 @@
 #include "cli/lone_console.h"
 #include "cli/options.h"
 #include "cli/program_args.h"
-#include "cli/program_file.h"
 #include "cli/run_report.h"
 #include "cli/standard_output.h"
 #include "cli/stop_signals.h"
+#include "cli/utf8_path.h"
+#include "engine/files/program_file.h"
 #include "engine/files/result_folder.h"
 #include "engine/files/run_errors.h"
+#include "engine/run_kind.h"
 #include "engine/run_search.h"
 
 namespace {
@@ -31,6 +33,13 @@ int CloseOutput(orbisk::StandardOutput& out, int status, bool failed_already,
   }
   if (!last_line.empty()) orbisk::WriteText(stderr, last_line + "\n");
   return status;
+}
+
+// The program's own file; where the system cannot tell, the one its first argument names.
+std::filesystem::path OwnFile(const char* argv0) {
+  std::filesystem::path file = orbisk::ProgramFile();
+  std::error_code ec;
+  return file.empty() ? std::filesystem::absolute(orbisk::Utf8Path(argv0), ec) : file;
 }
 
 }  // namespace
@@ -56,17 +65,16 @@ int main(int argc, char** argv) {
   const auto& options = std::get<orbisk::CliOptions>(parsed);
   orbisk::StandardOutput out;
   if (options.action != orbisk::CliAction::Run) {
-    out.WriteText(
-        options.action == orbisk::CliAction::Help
-            ? orbisk::HelpText(orbisk::ChooseResultDir(orbisk::ProgramFile(args.argv()[0])))
-            : orbisk::VersionText());
+    out.WriteText(options.action == orbisk::CliAction::Help
+                      ? orbisk::HelpText(orbisk::ChooseResultDir(OwnFile(args.argv()[0])))
+                      : orbisk::VersionText());
     return CloseOutput(out, orbisk::kOk, false);
   }
 
   orbisk::RunState state;
   // With --no-files no folder is named or made: the run writes nothing.
   if (options.out_dir.empty() && !options.no_files) {
-    orbisk::InitRunState(state, orbisk::ProgramFile(args.argv()[0]));
+    orbisk::InitRunState(state, OwnFile(args.argv()[0]));
   } else {
     // Nothing is made beside the program when the results go elsewhere; a run that writes makes
     // the folder named, or says why it cannot.
@@ -98,7 +106,8 @@ int main(int argc, char** argv) {
   if (options.json) {
     const orbisk::FinishedRun run{options, state, outcome, sink.LastStatus(), seconds.count()};
     out.WriteText(orbisk::JsonReport(run, status) + "\n");
-  } else if (options.settings.AllVariants && outcome.end == orbisk::RunEnd::Completed) {
+  } else if (orbisk::RunKindOf(options.settings) == orbisk::RunKind::EveryVariant &&
+             outcome.end == orbisk::RunEnd::Completed) {
     out.WriteText(orbisk::SummaryTable(outcome, options.settings));
   }
   return CloseOutput(out, status, failed,

@@ -67,8 +67,8 @@ std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions opti
   RunSettings& settings = options.settings;
   if (given.lists.size() > 1) return "more than one list file";
   for (const auto& [option, text, into] :
-       {std::tuple{"--mask", given.mask, &settings.Mask},
-        std::tuple{"--combination", given.combination, &settings.Combination}}) {
+       {std::tuple{"--mask", given.mask, &settings.mask},
+        std::tuple{"--combination", given.combination, &settings.combination}}) {
     if (!text) continue;
     auto bytes = Cp1251FromUtf8(*text);
     if (!bytes) return std::string(option) + " holds a character that Windows-1251 lacks";
@@ -76,25 +76,25 @@ std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions opti
   }
   if (given.speed) {
     if (*given.speed != "normal" && *given.speed != "fast") return "--speed is normal or fast";
-    settings.Fast = *given.speed == "fast";
+    settings.fast = *given.speed == "fast";
   }
   if (given.out) options.out_dir = Utf8Path(*given.out);
   if (given.range) {
     settings.mode = Mode::Generator;
-    settings.RangeStart = given.range->first;
-    settings.RangeEnd = given.range->second;
+    settings.range_start = given.range->first;
+    settings.range_end = given.range->second;
   }
   const bool generating = settings.mode == Mode::Generator;
   if (!given.lists.empty()) {
     if (generating) return "--generate takes no list file";
-    settings.ListIsStandardInput = given.lists.front() == "-";
-    settings.ListFileName = Utf8Path(given.lists.front());
+    settings.list_from_standard_input = given.lists.front() == "-";
+    settings.list_file = Utf8Path(given.lists.front());
   } else if (!generating) {
     return "the list file is missing";
   }
 
   if (given.all) {
-    settings.AllVariants = true;
+    settings.all_variants = true;
     if (options.no_files) return "--all writes files only: --no-files does not go with it";
     if (given.category) return "--all takes every category: --category is not needed";
     if (given.variant) return "--all takes every variant: --variant is not needed";
@@ -104,7 +104,7 @@ std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions opti
     return options;
   }
   if (options.no_files) {
-    settings.WriteFiles = false;
+    settings.write_files = false;
     if (given.out) return "--no-files writes no file: --out does not go with it";
   }
   if (!given.category) return "--category is required";
@@ -116,7 +116,7 @@ std::variant<CliOptions, std::string> Settle(const Given& given, CliOptions opti
     const auto variant = FindVariant(CategoryOf(*category), *given.variant);
     if (!variant)
       return "--variant " + std::string(*given.variant) + " is not offered for this category";
-    settings.Variant = *variant;
+    settings.variant = *variant;
   }
   return options;
 }

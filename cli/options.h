@@ -16,7 +16,7 @@ struct CliOptions {
   RunSettings settings;
   std::filesystem::path out_dir;  // empty: the Result folder beside the program
   bool rows = false;              // print the result rows on standard output
-  bool no_files = false;          // write no result file (settings.WriteFiles is false)
+  bool no_files = false;          // write no result file (settings.write_files is false)
   bool quiet = false;             // no status lines or bar on standard error
   bool json = false;              // end standard output with the run's JSON object
 };

@@ -9,6 +9,7 @@
 
 #include "cli/json_text.h"
 #include "cli/text_wrap.h"
+#include "engine/run_kind.h"
 #include "patterns/cp1251.h"
 
 namespace orbisk {
@@ -49,7 +50,7 @@ std::string_view ErrorKind(RunError error) {
 
 // The typed text of the mask or the combination, as the user typed it.
 std::string TypedText(Category category, const RunSettings& settings) {
-  return Utf8FromCp1251(category == Category::Mask ? settings.Mask : settings.Combination);
+  return Utf8FromCp1251(category == Category::Mask ? settings.mask : settings.combination);
 }
 
 // "category" and "variant": the drop-down item, or null for typed text, which then follows as
@@ -135,26 +136,30 @@ std::string JsonReport(const FinishedRun& run, int exit_status) {
   const RunSettings& settings = run.options.settings;
   const RunOutcome& outcome = run.outcome;
   const bool completed = outcome.end == RunEnd::Completed;
+  const RunKind kind = RunKindOf(settings);
+  const bool every_variant = kind == RunKind::EveryVariant;
+  const bool generating =
+      kind == RunKind::Generation || kind == RunKind::EmptyCombinationGeneration;
   std::string json = "{\"mode\":";
-  if (settings.AllVariants) {
+  if (every_variant) {
     json += "\"all\"";
   } else {
-    json += settings.mode == Mode::Generator ? "\"generate\"" : "\"search\"";
-    json += "," + JsonVariant(settings.category, settings.Variant, settings);
+    json += generating ? "\"generate\"" : "\"search\"";
+    json += "," + JsonVariant(settings.category, settings.variant, settings);
   }
-  if (settings.mode == Mode::Generator) {
-    json += ",\"range\":{\"start\":" + JsonString(settings.RangeStart) +
-            ",\"end\":" + JsonString(settings.RangeEnd) + "}";
+  if (generating) {
+    json += ",\"range\":{\"start\":" + JsonString(settings.range_start) +
+            ",\"end\":" + JsonString(settings.range_end) + "}";
   } else {
-    json += ",\"list\":" + JsonFileName(settings.ListFileName) +
+    json += ",\"list\":" + JsonFileName(settings.list_file) +
             ",\"loaded\":" + std::to_string(run.state.LoadedCount);
   }
-  if (settings.AllVariants) {
+  if (every_variant) {
     json += JsonVariants(outcome, settings);
   } else {
     json += ",\"found\":" + (completed ? std::to_string(run.state.FoundCount) : "null");
     json += ",\"unit\":";
-    json += settings.category == Category::Pairs ? "\"pairs\"" : "\"numbers\"";
+    json += kind == RunKind::PairSearch ? "\"pairs\"" : "\"numbers\"";
   }
   if (completed && outcome.classes) {
     json += ",\"classes\":{";

@@ -11,11 +11,6 @@
 
 namespace orbisk {
 
-// An empty combination ends a run before anything is tested, in a search and a generation alike.
-inline bool IsEmptyCombination(const RunSettings& settings) {
-  return settings.category == Category::Combination && settings.Combination.empty();
-}
-
 // Looks the picked test up once and gives back use(test), `test` being a callable of one number
 // part that the caller then calls for every number; or none() when the settings pick no test (a
 // drop-down index outside the table, or pairs, which are no test of one number), and such a run
@@ -25,23 +20,23 @@ template <class Use, class None>
 decltype(auto) WithChosenTest(const RunSettings& settings, Use&& use, None&& none) {
   switch (settings.category) {
     case Category::Mask: {
-      const CompiledMask mask = CompileMask(settings.Mask);
+      const CompiledMask mask = CompileMask(settings.mask);
       return use([&mask](std::string_view number) { return MatchesMask(mask, number); });
     }
     case Category::Combination: {
-      const std::string_view combination = settings.Combination;
+      const std::string_view combination = settings.combination;
       return use([combination](std::string_view number) {
         return ContainsCombination(number, combination);
       });
     }
     case Category::Rating: {
-      const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
+      const VariantRow* row = FindVariant(Category::Rating, settings.variant);
       if (row == nullptr) return none();
       const RatingClass lowest = std::get<RatingClass>(row->rule);
       return use([lowest](std::string_view number) { return RateNumber(number).grade >= lowest; });
     }
     default: {
-      const NumberTest test = VariantTest(settings.category, settings.Variant);
+      const NumberTest test = VariantTest(settings.category, settings.variant);
       if (test == nullptr) return none();
       return use(test);
     }

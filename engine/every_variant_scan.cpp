@@ -7,11 +7,11 @@
 #include <exception>
 #include <limits>
 #include <mutex>
-#include <new>
 #include <string_view>
-#include <system_error>
 #include <thread>
 
+#include "engine/files/result_names.h"
+#include "engine/files/thread_or_here.h"
 #include "engine/result_writers.h"
 #include "patterns/combination.h"
 #include "patterns/digit_value.h"
@@ -21,7 +21,7 @@
 namespace orbisk {
 namespace {
 
-constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
 // Entries judged as one piece of work; the writers are given them block by block, in list order.
 constexpr std::size_t kBlock = ResultWriters::kPublishStep;
 constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
@@ -35,18 +35,18 @@ class Judging {
       : list_(list),
         entries_(entries),
         variants_(variants),
-        mask_(CompileMask(settings.Mask)),
-        combination_(settings.Combination),
-        with_mask_(!settings.Mask.empty()),
-        with_combination_(!settings.Combination.empty()),
-        bitmaps_(variants, std::vector<std::uint64_t>((entries + kPerWord - 1) / kPerWord)),
+        mask_(CompileMask(settings.mask)),
+        combination_(settings.combination),
+        with_mask_(!settings.mask.empty()),
+        with_combination_(!settings.combination.empty()),
+        bitmaps_(Bitmaps(variants, entries)),
         blocks_((entries + kBlock - 1) / kBlock),
         block_found_(blocks_ * variants),
         done_(blocks_),
         first_errors_(kSingleNumberVariants.size()) {}
 
   std::size_t Blocks() const { return blocks_; }
-  std::span<const std::uint64_t> Bitmap(std::size_t variant) const { return bitmaps_[variant]; }
+  const EntryBitmap& Bitmap(std::size_t variant) const { return bitmaps_[variant]; }
   // How many entries of the block the variant selected.
   std::int64_t Found(std::size_t block, std::size_t variant) const {
     return block_found_[block * variants_ + variant];
@@ -73,7 +73,7 @@ class Judging {
     for (std::size_t i = from; i < to; ++i) {
       if (!pause(i)) return false;
       const std::string_view number = list_.Number(i);
-      const std::uint64_t bit = std::uint64_t{1} << (i % kPerWord);
+      const std::uint64_t bit = EntryBitmap::BitOf(i);
       VariantBits bits = 0;
       if (!JudgeDigits(number, bits)) bits = JudgeOneByOne(number, i);
       for (; bits != 0; bits &= bits - 1)
@@ -83,7 +83,7 @@ class Judging {
         words[combination_place] |= bit;
       if ((i + 1) % kPerWord == 0 || i + 1 == to) {
         for (std::size_t k = 0; k < variants_; ++k) {
-          bitmaps_[k][i / kPerWord] = words[k];
+          bitmaps_[k].StoreWord(i, words[k]);
           found[k] += std::popcount(words[k]);
           words[k] = 0;
         }
@@ -104,6 +104,13 @@ class Judging {
     std::size_t entry = kNoEntry;
     std::string message;
   };
+
+  static std::vector<EntryBitmap> Bitmaps(std::size_t variants, std::size_t entries) {
+    std::vector<EntryBitmap> bitmaps;
+    bitmaps.reserve(variants);
+    for (std::size_t k = 0; k < variants; ++k) bitmaps.emplace_back(entries);
+    return bitmaps;
+  }
 
   // The verdicts of the variants on a number that only their own tests can judge. Blocks are
   // judged in any order, so of the errors of a variant the one of the earliest entry is kept:
@@ -130,7 +137,7 @@ class Judging {
   const std::string_view combination_;
   const bool with_mask_;
   const bool with_combination_;
-  std::vector<std::vector<std::uint64_t>> bitmaps_;
+  std::vector<EntryBitmap> bitmaps_;
   const std::size_t blocks_;
   std::vector<std::int64_t> block_found_;
   std::vector<std::atomic<bool>> done_;
@@ -145,19 +152,15 @@ class Helper {
  public:
   explicit Helper(Judging& judging) : judging_(judging) {
     if (judging.Blocks() < 2) return;
-    try {
-      thread_ = std::thread([this] {
-        try {
-          for (std::size_t block; (block = judging_.TakeBlock()) < judging_.Blocks();)
-            judging_.Judge(block, [](std::size_t) { return true; });
-        } catch (...) {
-          error_ = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: the run's own thread judges every block.
-    } catch (const std::bad_alloc&) {
-    }
+    // Where no thread can be had, the run's own thread judges every block.
+    thread_ = StartThreadIfAny([this] {
+      try {
+        for (std::size_t block; (block = judging_.TakeBlock()) < judging_.Blocks();)
+          judging_.Judge(block, [](std::size_t) { return true; });
+      } catch (...) {
+        error_ = std::current_exception();
+      }
+    });
   }
   Helper(const Helper&) = delete;
   Helper& operator=(const Helper&) = delete;
@@ -185,9 +188,8 @@ class Helper {
 
 std::string EveryVariantFileName(Category category, int variant) {
   const CategoryRow& row = CategoryOf(category);
-  if (row.takes_typed_text) return std::string(row.name) + ".txt";
-  return std::string(row.name) + "-" +
-         std::string(row.variants[static_cast<std::size_t>(variant)].name) + ".txt";
+  return VariantFileName(
+      row.name, row.takes_typed_text ? "" : row.variants[static_cast<std::size_t>(variant)].name);
 }
 
 bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
@@ -200,13 +202,13 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   };
   for (const SingleNumberVariant& variant : kSingleNumberVariants)
     add(variant.category, variant.index);
-  if (!settings.Mask.empty()) add(Category::Mask, 0);
-  if (!settings.Combination.empty()) add(Category::Combination, 0);
+  if (!settings.mask.empty()) add(Category::Mask, 0);
+  if (!settings.combination.empty()) add(Category::Combination, 0);
 
   Judging judging(state.List, settings, entries, tallies.size());
   std::vector<ResultWriters::Output> outputs;
   for (std::size_t k = 0; k < tallies.size(); ++k)
-    outputs.push_back({tallies[k].file, judging.Bitmap(k)});
+    outputs.push_back({tallies[k].file, &judging.Bitmap(k)});
   ResultWriters writers(state.List, std::move(outputs));
   Helper helper(judging);
 
@@ -243,7 +245,7 @@ bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink
   for (std::size_t k = 0; k < kSingleNumberVariants.size(); ++k) {
     if (judging.FirstError(k).empty()) continue;
     tallies[k].error = judging.FirstError(k);
-    writers.Leave(k);
+    writers.KeepPrevious(k);
   }
   return FinishWithPauses(writers, entries, state, sink);
 }

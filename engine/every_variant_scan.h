@@ -12,8 +12,8 @@
 
 namespace orbisk {
 
-// The result file of one variant in a run of every variant: "<category>-<variant>.txt" by their
-// short names, or "<category>.txt" for the mask and the combination.
+// The result file of one variant in a run of every variant (VariantFileName), by the short names of
+// the category table; `variant` is not read for the mask and the combination.
 std::string EveryVariantFileName(Category category, int variant);
 
 // Judges the number part of each loaded entry, in list order, by every single-number item of the

@@ -7,6 +7,7 @@
 #include "engine/decimal_counter.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/result_file.h"
+#include "engine/files/result_names.h"
 #include "engine/number_range.h"
 #include "engine/progress_sink.h"
 #include "engine/run_state.h"
@@ -26,7 +27,7 @@ bool GenerateNumbers(RunState& state, ProgressSink& sink, NumberRange range, Tes
   sink.SetPhaseText("Генерация");
   sink.SetBarRange(static_cast<std::int64_t>(range.start), static_cast<std::int64_t>(range.end));
   std::optional<ResultFile> generated;
-  if (write_file) generated.emplace(state.ResultDir / "generated.txt");
+  if (write_file) generated.emplace(state.ResultDir / kGeneratedFileName);
   state.GoodList.StartGenerated();
   const std::uint64_t interval = 1000 * static_cast<std::uint64_t>(state.SpeedFactor);
   DecimalCounter number(range.start);

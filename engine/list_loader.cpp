@@ -23,8 +23,10 @@
 #include <unistd.h>  // dup, read
 #endif
 
+#include "engine/entry_bitmap.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
+#include "engine/files/thread_or_here.h"
 #include "engine/list_line.h"
 
 namespace orbisk {
@@ -221,12 +223,7 @@ class ListLoader {
     };
     // The rest of a small file is read at once: a thread would cost more than it saves.
     if (size_hint_ <= filled + kPauseBytes) return std::async(std::launch::deferred, read);
-    try {
-      return std::async(std::launch::async, read);
-    } catch (const std::system_error&) {
-      // No thread to be had (a process or memory limit): the chunk is read when it is needed.
-      return std::async(std::launch::deferred, read);
-    }
+    return StartOrDoWhenAwaited(read);
   }
 
   // Waits for a read; one that takes long (a slow disk, a pipe waiting for its writer) gives the
@@ -247,8 +244,7 @@ class ListLoader {
       if (!IndexLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
       // The last entry is not whole until the next one starts: what follows it may grow.
       if (writers_ != nullptr && list_.Count() > 0)
-        writers_->WriteUpTo((list_.Count() - 1) / Matches::kEntriesPerWord *
-                            Matches::kEntriesPerWord);
+        writers_->WriteUpTo(EntryBitmap::WordStart(list_.Count() - 1));
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();

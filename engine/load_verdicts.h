@@ -2,14 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <exception>
-#include <span>
 #include <string_view>
 #include <type_traits>
 
-#include "engine/big_buffer.h"
-#include "engine/matches.h"
+#include "engine/entry_bitmap.h"
 
 namespace orbisk {
 
@@ -33,32 +30,32 @@ class LoadVerdicts {
 
   // Judges entry `index` by its number part; entries come in ascending order, each once.
   void Judge(std::size_t index, std::string_view number) {
-    constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
-    if (index % kPerWord == 0) bits_.push_back(0);
-    if (failure_) return;
-    try {
-      if (direct_ != nullptr ? direct_(number) : call_(test_, number))
-        bits_[index / kPerWord] |= std::uint64_t{1} << (index % kPerWord);
-    } catch (...) {
-      failure_ = std::current_exception();
-      failed_at_ = index;
+    bool match = false;
+    if (!failure_) {
+      try {
+        match = direct_ != nullptr ? direct_(number) : call_(test_, number);
+      } catch (...) {
+        failure_ = std::current_exception();
+        failed_at_ = index;
+      }
     }
+    bits_.Append(match);
   }
 
-  // The verdicts so far: bit i % 64 of word i / 64 for entry i.
-  std::span<const std::uint64_t> Bits() const { return {bits_.data(), bits_.size()}; }
+  // The verdicts so far, one per entry judged.
+  const EntryBitmap& Bits() const { return bits_; }
 
   // The verdict of entry `index`, or what judging it threw.
   bool operator()(std::size_t index) const {
     if (failure_ && index == failed_at_) std::rethrow_exception(failure_);
-    return (bits_[index / Matches::kEntriesPerWord] >> (index % Matches::kEntriesPerWord) & 1) != 0;
+    return bits_.IsSet(index);
   }
 
  private:
   const void* test_;
   bool (*call_)(const void*, std::string_view);
   bool (*direct_)(std::string_view) = nullptr;
-  BigArray<std::uint64_t> bits_;
+  EntryBitmap bits_;
   std::exception_ptr failure_;
   std::size_t failed_at_ = 0;
 };

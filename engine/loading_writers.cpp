@@ -1,20 +1,20 @@
 // The result files written behind the loading.
 #include "engine/loading_writers.h"
 
+#include "engine/files/result_names.h"
 #include "engine/result_writers.h"
 
 namespace orbisk {
 
 LoadingWriters::LoadingWriters(const RunState& state, const LoadVerdicts& verdicts)
-    : list_(state.List),
-      verdicts_(verdicts),
-      files_({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"}) {}
+    : list_(state.List), verdicts_(verdicts), files_(GoodAndBadFiles(state.ResultDir)) {}
 
 void LoadingWriters::WriteUpTo(std::size_t whole) {
   if (whole <= written_) return;
   for (std::size_t k = 0; k < files_.size(); ++k) {
     files_.WriteTo(k, [&](ResultFile& file) {
-      WriteEntries(file, list_, verdicts_.Bits(), k == 0, written_, whole);
+      WriteEntries(file, list_, verdicts_.Bits(),
+                   k == 0 ? EntriesWith::BitSet : EntriesWith::BitClear, written_, whole);
     });
   }
   written_ = whole;

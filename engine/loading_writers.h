@@ -20,8 +20,8 @@ class LoadingWriters {
   LoadingWriters(const RunState& state, const LoadVerdicts& verdicts);
 
   // The entries before `whole` are loaded whole (their line and what follows it found) and judged:
-  // those not yet written are written. Called with ascending values, each a multiple of 64 but the
-  // last.
+  // those not yet written are written. Called with ascending values, each the start of a word of
+  // the bitmap (EntryBitmap::WordStart) but the last.
   void WriteUpTo(std::size_t whole);
   ResultSet& Files() { return files_; }
 

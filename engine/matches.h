@@ -2,47 +2,42 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/big_buffer.h"
+#include "engine/entry_bitmap.h"
 #include "engine/number_list.h"
 
 namespace orbisk {
 
-// The single-number scan puts whole entries here, recorded as one bit per loaded entry; `BadList`
-// is then every scanned entry without its bit, in list order. The pair search puts pairs of list
-// entries here, each shown as three entries: the first number, the second and an empty one.
-// Generator mode puts the numbers it found here, as values, up to kMaxGeneratedRows of them.
-// The rating puts the entries it kept here in its own order, best first.
+// What a run found, of one of four kinds, whichever it put here last. The single-number scan puts
+// whole entries here, recorded in a bitmap of the loaded entries; `BadList` is then every scanned
+// entry whose bit is clear, in list order. The pair search puts pairs of list entries here, each
+// shown as three entries: the first number, the second and an empty one. Generator mode puts the
+// numbers it found here, as values, up to kMaxGeneratedRows of them. The rating puts the entries
+// it kept here in its own order, best first.
 class Matches {
  public:
   // A wide range can match billions of numbers; the file gets them all, the list this many.
   static constexpr std::size_t kMaxGeneratedRows = 1'000'000;
-  // Entries whose bits share a word of the bitmap. Setting a bit writes its whole word, so
-  // another thread may read a word only once the scan has passed every entry in it.
-  static constexpr std::size_t kEntriesPerWord = 64;
 
   // Prepares for a scan that tests the first `entries` loaded entries.
   void StartScan(std::size_t entries) {
     Clear();
-    good_bits_.assign((entries + kEntriesPerWord - 1) / kEntriesPerWord, 0);
+    held_.emplace<Scanned>(entries);
   }
   // Entries arrive in ascending order, each once.
   void AddEntry(std::size_t index) {
-    good_bits_[index / kEntriesPerWord] |= std::uint64_t{1} << (index % kEntriesPerWord);
+    std::get<Scanned>(held_).good.Set(index);
     ++entries_;
   }
-  bool HoldsEntry(std::size_t index) const {
-    return (good_bits_[index / kEntriesPerWord] >> (index % kEntriesPerWord) & 1) != 0;
-  }
-  // The scan's bitmap: bit i % 64 of word i / 64 for entry i.
-  std::span<const std::uint64_t> Bits() const { return good_bits_; }
+  // The scan's bitmap: the entries in GoodList.
+  const EntryBitmap& Bits() const { return std::get<Scanned>(held_).good; }
 
   // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
   // `before` counts the pairs of the runs before it, so pair k is found without a walk.
@@ -57,91 +52,101 @@ class Matches {
   // millions of pairs takes a few bytes a list entry.
   void SetPairs(BigArray<std::uint32_t> entries, BigArray<PairRun> runs, std::size_t pairs) {
     Clear();
-    pair_entries_ = std::move(entries);
-    pair_runs_ = std::move(runs);
+    held_ = Pairs{std::move(entries), std::move(runs)};
     entries_ = 3 * pairs;
   }
+  bool HoldsPairs() const { return std::holds_alternative<Pairs>(held_); }
 
   // Holds a rating result: the kept entries in the order they are shown.
   void SetRanked(BigArray<std::uint32_t> entries) {
     Clear();
     entries_ = entries.size();
-    ranked_ = std::move(entries);
+    held_ = Ranked{std::move(entries)};
   }
-  bool HoldsRanked() const { return !ranked_.empty(); }
+  bool HoldsRanked() const { return std::holds_alternative<Ranked>(held_); }
   // The list entry of row k of a rating result.
-  std::size_t RankedEntry(std::size_t row) const { return ranked_[row]; }
+  std::size_t RankedEntry(std::size_t row) const { return std::get<Ranked>(held_).entries[row]; }
 
-  void StartGenerated() { Clear(); }
+  void StartGenerated() {
+    Clear();
+    held_.emplace<Generated>();
+  }
   // Keeps the number when there is room for it.
   void AddGenerated(std::uint64_t number) {
-    if (generated_.size() < kMaxGeneratedRows) {
-      generated_.push_back(number);
+    std::vector<std::uint64_t>& numbers = std::get<Generated>(held_).numbers;
+    if (numbers.size() < kMaxGeneratedRows) {
+      numbers.push_back(number);
       ++entries_;
     }
   }
 
   // Number of entries: a pair counts three.
   std::size_t Size() const { return entries_; }
-  bool HoldsPairs() const { return !pair_runs_.empty(); }
 
   // Calls visit(first, second) for each pair from pair `from` on, in order, until it returns false.
   template <class Visit>
   void ForEachPair(std::size_t from, Visit&& visit) const {
-    if (pair_runs_.empty()) return;
+    const Pairs* pairs = std::get_if<Pairs>(&held_);
+    if (pairs == nullptr || pairs->runs.empty()) return;
+    const BigArray<PairRun>& runs = pairs->runs;
     // The run holding pair `from`: the last one whose pairs begin at or before it.
     const PairRun* run =
-        std::upper_bound(pair_runs_.data(), pair_runs_.data() + pair_runs_.size(), from,
+        std::upper_bound(runs.data(), runs.data() + runs.size(), from,
                          [](std::size_t pair, const PairRun& r) { return pair < r.before; }) -
         1;
     std::uint64_t k = from - run->before;
-    for (const PairRun* end = pair_runs_.data() + pair_runs_.size(); run != end; ++run, k = 0) {
+    for (const PairRun* end = runs.data() + runs.size(); run != end; ++run, k = 0) {
       for (; k < run->count; ++k) {
-        if (!visit(run->first, pair_entries_[run->offset + k])) return;
+        if (!visit(run->first, pairs->entries[run->offset + k])) return;
       }
     }
   }
 
+  // Holds nothing, and gives its memory back.
   void Clear() {
-    std::vector<std::uint64_t>().swap(good_bits_);
-    pair_runs_.Release();
-    pair_entries_.Release();
-    ranked_.Release();
-    std::vector<std::uint64_t>().swap(generated_);
+    held_ = std::monostate();
     entries_ = 0;
   }
 
   // Calls visit(text) for each entry in order until it returns false. Scan entries are whole lines.
   template <class Visit>
   void ForEach(const NumberList& list, Visit&& visit) const {
-    if (HoldsPairs()) {
+    if (const auto* scanned = std::get_if<Scanned>(&held_)) {
+      scanned->good.ForEachSet([&](std::size_t entry) { return visit(list.Entry(entry)); });
+    } else if (HoldsPairs()) {
       ForEachPair(0, [&](std::uint32_t first, std::uint32_t second) {
         return visit(list.Number(first)) && visit(list.Number(second)) && visit(std::string_view());
       });
-      return;
-    }
-    for (const std::uint32_t entry : ranked_) {
-      if (!visit(list.Entry(entry))) return;
-    }
-    for (const std::uint64_t number : generated_) {
-      char text[20];
-      const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-      if (!visit(std::string_view(text, static_cast<std::size_t>(end - text)))) return;
-    }
-    for (std::size_t word = 0; word < good_bits_.size(); ++word) {
-      for (std::uint64_t bits = good_bits_[word]; bits != 0; bits &= bits - 1) {
-        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-        if (!visit(list.Entry(word * kEntriesPerWord + bit))) return;
+    } else if (const auto* ranked = std::get_if<Ranked>(&held_)) {
+      for (const std::uint32_t entry : ranked->entries) {
+        if (!visit(list.Entry(entry))) return;
+      }
+    } else if (const auto* generated = std::get_if<Generated>(&held_)) {
+      for (const std::uint64_t number : generated->numbers) {
+        char text[20];
+        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+        if (!visit(std::string_view(text, static_cast<std::size_t>(end - text)))) return;
       }
     }
   }
 
  private:
-  std::vector<std::uint64_t> good_bits_;  // bit i % 64 of word i / 64: entry i is in GoodList
-  BigArray<PairRun> pair_runs_;
-  BigArray<std::uint32_t> pair_entries_;
-  BigArray<std::uint32_t> ranked_;
-  std::vector<std::uint64_t> generated_;
+  struct Scanned {
+    explicit Scanned(std::size_t entries) : good(entries) {}
+    EntryBitmap good;
+  };
+  struct Pairs {
+    BigArray<std::uint32_t> entries;
+    BigArray<PairRun> runs;
+  };
+  struct Ranked {
+    BigArray<std::uint32_t> entries;
+  };
+  struct Generated {
+    std::vector<std::uint64_t> numbers;
+  };
+
+  std::variant<std::monostate, Scanned, Pairs, Ranked, Generated> held_;
   std::size_t entries_ = 0;
 };
 

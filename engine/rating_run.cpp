@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <new>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/big_buffer.h"
+#include "engine/files/result_names.h"
 #include "engine/files/result_set.h"
+#include "engine/files/thread_or_here.h"
 #include "engine/files/write_behind.h"
 #include "patterns/rating.h"
 
@@ -136,19 +137,14 @@ class RatingHelpers {
         break;  // as below
       }
       Helper& helper = helpers_.back();
-      try {
-        helper.thread = std::thread([this, &helper] {
-          for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
-            const std::size_t from = block * ListRating::kBlock;
-            rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()),
-                         helper.counts);
-          }
-        });
-      } catch (const std::system_error&) {
+      helper.thread = StartThreadIfAny([this, &helper] {
+        for (std::size_t block; (block = rating_.TakeBlock()) < rating_.Blocks();) {
+          const std::size_t from = block * ListRating::kBlock;
+          rating_.Rate(from, std::min(from + ListRating::kBlock, rating_.Entries()), helper.counts);
+        }
+      });
+      if (!helper.thread.joinable()) {
         // No more threads to be had: those started, and the run's own thread, rate every block.
-        helpers_.pop_back();
-        break;
-      } catch (const std::bad_alloc&) {
         helpers_.pop_back();
         break;
       }
@@ -238,7 +234,7 @@ bool RunRating(RunState& state, ProgressSink& sink, RatingClass lowest, bool wri
     return true;
   }
 
-  ResultSet files({state.ResultDir / "good.txt", state.ResultDir / "bad.txt"});
+  ResultSet files(GoodAndBadFiles(state.ResultDir));
   Pauses writing(state, sink, 1000 * state.SpeedFactor);
   // Each file's entries are gathered here and written out behind on a second thread.
   files.WriteTo(0, [&](ResultFile& file) {

@@ -2,14 +2,10 @@
 #include "engine/result_writers.h"
 
 #include <bit>
-#include <new>
-#include <system_error>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
-
-ResultWriters::ResultWriters(const RunState& state)
-    : ResultWriters(state.List, {{state.ResultDir / "good.txt", state.GoodList.Bits(), true},
-                                 {state.ResultDir / "bad.txt", state.GoodList.Bits(), false}}) {}
 
 namespace {
 
@@ -26,15 +22,8 @@ ResultWriters::ResultWriters(const NumberList& list, std::vector<Output> outputs
       outputs_(std::move(outputs)),
       set_(PathsOf(outputs_)),
       progress_(outputs_.size()) {
-  for (std::thread& writer : writers_) {
-    try {
-      writer = std::thread([this] { Follow(); });
-    } catch (const std::system_error&) {
-      // No thread to be had (a process or memory limit): Finish writes what is left itself.
-    } catch (const std::bad_alloc&) {
-      // Nor memory for its start: the same, and no writer is left running.
-    }
-  }
+  // Where no writer can be had, Complete writes what is left itself.
+  for (std::thread& writer : writers_) writer = StartThreadIfAny([this] { Follow(); });
 }
 
 ResultWriters::~ResultWriters() {
@@ -107,7 +96,7 @@ void ResultWriters::Follow() {
     lock.unlock();
     const Output& output = outputs_[k];
     set_.WriteTo(k, [&](ResultFile& result) {
-      WriteEntries(result, list_, output.bits, output.holding, from, until);
+      WriteEntries(result, list_, *output.bits, EntriesWith::BitSet, from, until);
     });
     lock.lock();
     file.written = until;
@@ -120,9 +109,9 @@ void ResultWriters::Follow() {
 // bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
 // of the output and of such lines are walked a word at a time, and each stretch of entries taken
 // that the buffer holds with CR LF costs one look, whatever its length.
-void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std::uint64_t> bits,
-                  bool holding, std::size_t from, std::size_t until) {
-  constexpr std::size_t kPerWord = Matches::kEntriesPerWord;
+void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits,
+                  EntriesWith which, std::size_t from, std::size_t until) {
+  constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
   const auto flush = [&] {
@@ -130,7 +119,7 @@ void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std:
     run_size = 0;
   };
   for (std::size_t first = from; first < until; first += kPerWord) {
-    std::uint64_t taken = holding ? bits[first / kPerWord] : ~bits[first / kPerWord];
+    std::uint64_t taken = which == EntriesWith::BitSet ? bits.WordAt(first) : ~bits.WordAt(first);
     if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
     if (taken == 0) continue;
     const std::uint64_t with_cr_lf = taken & list.CrLfLines(first);

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
-#include <span>
 #include <thread>
 #include <vector>
 
+#include "engine/entry_bitmap.h"
 #include "engine/files/result_file.h"
 #include "engine/files/result_set.h"
-#include "engine/matches.h"
 #include "engine/number_list.h"
 #include "engine/progress_sink.h"
 #include "engine/run_state.h"
@@ -28,18 +27,14 @@ class ResultWriters {
   // Verdicts are published in steps of whole words of the bitmaps, which the scan then no longer
   // touches while the writers read them.
   static constexpr std::size_t kPublishStep = std::size_t{1} << 16;
-  static_assert(kPublishStep % Matches::kEntriesPerWord == 0);
+  static_assert(kPublishStep % EntryBitmap::kEntriesPerWord == 0);
 
-  // One file of the set: the entries whose bit is set in `bits` (bit i % 64 of word i / 64 for
-  // entry i), or with `holding` false every other one.
+  // One file of the set: the entries whose bit is set in `bits`.
   struct Output {
     std::filesystem::path path;
-    std::span<const std::uint64_t> bits;
-    bool holding = true;
+    const EntryBitmap* bits;
   };
 
-  // good.txt, the entries of state.GoodList, and bad.txt, every other one.
-  explicit ResultWriters(const RunState& state);
   ResultWriters(const NumberList& list, std::vector<Output> outputs);
   ResultWriters(const ResultWriters&) = delete;
   ResultWriters& operator=(const ResultWriters&) = delete;
@@ -47,8 +42,8 @@ class ResultWriters {
 
   // The verdicts of the entries before `scanned`, a multiple of kPublishStep, are final.
   void Publish(std::size_t scanned);
-  // The file of `outputs[output]` is not to be put in place (see ResultSet::Leave).
-  void Leave(std::size_t output) { set_.Leave(output); }
+  // The file of `outputs[output]` is not to be put in place (see ResultSet::KeepPrevious).
+  void KeepPrevious(std::size_t output) { set_.KeepPrevious(output); }
   // The scan has judged its `scanned` entries: the files are written out and brought to the disk.
   void Complete(std::size_t scanned);
   ResultSet& Files() { return set_; }
@@ -79,11 +74,14 @@ class ResultWriters {
   bool cancelled_ = false;
 };
 
-// Writes to `file` the entries from `from` (a multiple of 64) to `until` of `list` whose bit is set
-// in `bits` (bit i % 64 of word i / 64 for entry i), or with `holding` false every other one. Every
-// entry before `until` must be whole: its line and what follows it found.
-void WriteEntries(ResultFile& file, const NumberList& list, std::span<const std::uint64_t> bits,
-                  bool holding, std::size_t from, std::size_t until);
+// The entries of a bitmap that a result file takes: a search's matches, or the rest of its list.
+enum class EntriesWith { BitSet, BitClear };
+
+// Writes to `file` the entries from `from` (a word's start) to `until` of `list` whose bit in
+// `bits` is as `which` says. Every entry before `until` must be whole: its line and what follows
+// it found.
+void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits,
+                  EntriesWith which, std::size_t from, std::size_t until);
 
 // The end of a scan's `scanned` entries: see FinishWithPauses of a ResultSet.
 bool FinishWithPauses(ResultWriters& writers, std::size_t scanned, const RunState& state,

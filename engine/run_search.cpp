@@ -4,13 +4,17 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/chosen_test.h"
 #include "engine/every_variant_scan.h"
 #include "engine/files/commit_record.h"
 #include "engine/files/result_folder.h"
+#include "engine/files/result_names.h"
+#include "engine/files/result_set.h"
 #include "engine/files/run_errors.h"
 #include "engine/generator.h"
 #include "engine/list_loader.h"
@@ -18,34 +22,30 @@
 #include "engine/pairs/pair_search.h"
 #include "engine/rated_rows.h"
 #include "engine/rating_run.h"
+#include "engine/run_kind.h"
 #include "engine/single_scan.h"
 #include "patterns/digit_value.h"
 
 namespace orbisk {
 namespace {
 
-// The search and generator stages give RunEnd::Completed when the run goes on to the display
-// stage, and otherwise the reason it goes straight to the end-of-run steps.
+// How far the search (or the generator) got, and the result files it put in place, in order.
+// RunEnd::Completed: the run goes on to the display stage; otherwise the reason it goes straight
+// to the end-of-run steps.
+struct Searched {
+  RunEnd end;
+  std::vector<std::filesystem::path> files{};
+};
 
-RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                     RunOutcome& outcome) {
-  bool searched = true;
-  if (settings.AllVariants) {
-    searched = ScanEveryVariant(state, settings, sink, outcome.variants);
-  } else if (settings.category == Category::Pairs) {
-    searched = RunPairSearch(state, sink, settings.Variant);
-  } else if (IsEmptyCombination(settings)) {
-    return RunEnd::EmptyCombination;
-  } else if (const VariantRow* row = FindVariant(Category::Rating, settings.Variant);
-             row != nullptr && settings.category == Category::Rating) {
-    searched = RunRating(state, sink, std::get<RatingClass>(row->rule), settings.WriteFiles,
-                         outcome.classes.emplace());
-  } else {
-    // A run of one single-number test is judged while its list loads (SearchList); only settings
-    // that pick no test (a drop-down index outside the table) come here, and keep nothing.
-    searched = ScanEntries(state, sink, 0, [](std::size_t) { return false; });
-  }
-  return searched ? RunEnd::Completed : RunEnd::Stopped;
+RunEnd EndOf(bool completed) {
+  return completed ? RunEnd::Completed : RunEnd::Stopped;
+}
+
+// A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
+// before the list has been loaded for nothing.
+void PrepareResultFolder(const RunState& state, ProgressSink& sink) {
+  MakeResultFolder(state.ResultDir);
+  RecoverResultFolder(state.ResultDir, sink);
 }
 
 // The loading stage, judging each entry into `verdicts` and writing it out through `writers` when
@@ -53,8 +53,8 @@ RunEnd ApplyCategory(RunState& state, const RunSettings& settings, ProgressSink&
 RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink,
                 LoadVerdicts* verdicts, LoadingWriters* writers) {
   const ListSource source =
-      settings.ListIsStandardInput ? ListSource::StandardInput : ListSource::File;
-  switch (LoadNumberList(state, settings.ListFileName, sink, source, verdicts, writers)) {
+      settings.list_from_standard_input ? ListSource::StandardInput : ListSource::File;
+  switch (LoadNumberList(state, settings.list_file, sink, source, verdicts, writers)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -67,67 +67,128 @@ RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink
   return RunEnd::Completed;
 }
 
-RunEnd LoadAndApplyCategory(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                            RunOutcome& outcome) {
+// Loads the list, then gives search() once it is loaded.
+template <class Search>
+Searched AfterLoading(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                      Search&& search) {
   const RunEnd loaded = LoadList(state, settings, sink, nullptr, nullptr);
-  return loaded == RunEnd::Completed ? ApplyCategory(state, settings, sink, outcome) : loaded;
+  return loaded == RunEnd::Completed ? search() : Searched{loaded};
+}
+
+Searched SearchEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                            RunOutcome& outcome) {
+  PrepareResultFolder(state, sink);
+  return AfterLoading(state, settings, sink, [&] {
+    if (!ScanEveryVariant(state, settings, sink, outcome.variants))
+      return Searched{RunEnd::Stopped};
+    Searched searched{RunEnd::Completed};
+    for (const VariantTally& tally : outcome.variants) {
+      if (tally.error.empty()) searched.files.push_back(tally.file);
+    }
+    return searched;
+  });
+}
+
+Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                      RunOutcome& outcome) {
+  if (settings.write_files) PrepareResultFolder(state, sink);
+  return AfterLoading(state, settings, sink, [&] {
+    const VariantRow* row = FindVariant(Category::Rating, settings.variant);
+    if (!RunRating(state, sink, std::get<RatingClass>(row->rule), settings.write_files,
+                   outcome.classes.emplace()))
+      return Searched{RunEnd::Stopped};
+    if (!settings.write_files) return Searched{RunEnd::Completed};
+    return Searched{RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
+  });
+}
+
+// A drop-down index outside its table picks no test: nothing of the loaded list is found, and the
+// result files are put in place empty.
+Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+  std::optional<ResultSet> files;
+  if (settings.write_files) files.emplace(GoodAndBadFiles(state.ResultDir));
+  CollectMatches(state, sink, 0, [](std::size_t) { return false; });
+  if (!files) return {RunEnd::Completed};
+  if (!FinishWithPauses(*files, state.Running, sink, [&] { files->Complete(); }))
+    return {RunEnd::Stopped};
+  return {RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
 }
 
 // A run of one single-number test judges each line while the list loads, where its bytes are at
 // hand, and writes it to its result file right behind; the search stage then reads the verdicts
 // back, with the progress and Stop of a scan, and finishes the files.
-RunEnd SearchList(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                  RunOutcome& outcome) {
-  // A folder that cannot be made is told by its own reason (not by a file's "no such file"), and
-  // before the list has been loaded for nothing.
-  const bool tests_numbers = settings.AllVariants || (settings.category != Category::Pairs &&
-                                                      !IsEmptyCombination(settings));
-  const bool writes_files = tests_numbers && (settings.WriteFiles || settings.AllVariants);
-  if (writes_files) {
-    MakeResultFolder(state.ResultDir);
-    RecoverResultFolder(state.ResultDir, sink);
-  }
-  if (settings.AllVariants || !tests_numbers || settings.category == Category::Rating)
-    return LoadAndApplyCategory(state, settings, sink, outcome);
+Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+  if (settings.write_files) PrepareResultFolder(state, sink);
   return WithChosenTest(
       settings,
       [&](auto test) {
         LoadVerdicts verdicts(test);
-        if (!writes_files) {
+        if (!settings.write_files) {
           const RunEnd loaded = LoadList(state, settings, sink, &verdicts, nullptr);
-          if (loaded != RunEnd::Completed) return loaded;
-          return SortJudged(state, sink, verdicts) ? RunEnd::Completed : RunEnd::Stopped;
+          if (loaded != RunEnd::Completed) return Searched{loaded};
+          return Searched{EndOf(CollectMatches(state, sink, state.LoadedCount, verdicts))};
         }
         LoadingWriters writers(state, verdicts);
         const RunEnd loaded = LoadList(state, settings, sink, &verdicts, &writers);
-        if (loaded != RunEnd::Completed) return loaded;
-        return ScanJudged(state, sink, verdicts, writers) ? RunEnd::Completed : RunEnd::Stopped;
+        if (loaded != RunEnd::Completed) return Searched{loaded};
+        if (!ScanJudged(state, sink, verdicts, writers)) return Searched{RunEnd::Stopped};
+        return Searched{RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
       },
-      [&] { return LoadAndApplyCategory(state, settings, sink, outcome); });
+      [&] {
+        return AfterLoading(state, settings, sink,
+                            [&] { return FindNothing(state, settings, sink); });
+      });
 }
 
-RunEnd GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {
-  const auto range = ParseRange(settings.RangeStart, settings.RangeEnd);
+// Generator mode's range as typed; one that is not usable sets the status text that says why.
+std::optional<NumberRange> ReadRange(const RunSettings& settings, ProgressSink& sink) {
+  const auto range = ParseRange(settings.range_start, settings.range_end);
   if (const auto* why = std::get_if<std::string>(&range)) {
     sink.SetStatusText(*why);
-    return RunEnd::BadRange;
+    return std::nullopt;
   }
-  if (IsEmptyCombination(settings)) {
-    return RunEnd::EmptyCombination;
-  }
-  if (settings.WriteFiles) {
-    MakeResultFolder(state.ResultDir);
-    RecoverResultFolder(state.ResultDir, sink);
-  }
-  const auto& numbers = std::get<NumberRange>(range);
+  return std::get<NumberRange>(range);
+}
+
+Searched GenerateRange(RunState& state, const RunSettings& settings, ProgressSink& sink) {
+  const std::optional<NumberRange> numbers = ReadRange(settings, sink);
+  if (!numbers) return {RunEnd::BadRange};
+  if (settings.write_files) PrepareResultFolder(state, sink);
+  // Pairs, and a drop-down index outside its table, pick no test: the walk finds nothing.
   const bool generated = WithChosenTest(
       settings,
-      [&](auto test) { return GenerateNumbers(state, sink, numbers, test, settings.WriteFiles); },
+      [&](auto test) { return GenerateNumbers(state, sink, *numbers, test, settings.write_files); },
       [&] {
         return GenerateNumbers(
-            state, sink, numbers, [](std::string_view) { return false; }, settings.WriteFiles);
+            state, sink, *numbers, [](std::string_view) { return false; }, settings.write_files);
       });
-  return generated ? RunEnd::Completed : RunEnd::Stopped;
+  if (!generated) return {RunEnd::Stopped};
+  if (!settings.write_files) return {RunEnd::Completed};
+  return {RunEnd::Completed, {state.ResultDir / kGeneratedFileName}};
+}
+
+// The search stage (or the generator) of the run's kind.
+Searched Search(RunState& state, const RunSettings& settings, ProgressSink& sink,
+                RunOutcome& outcome) {
+  switch (RunKindOf(settings)) {
+    case RunKind::PairSearch:
+      return AfterLoading(state, settings, sink, [&] {
+        return Searched{EndOf(RunPairSearch(state, sink, settings.variant))};
+      });
+    case RunKind::EveryVariant:
+      return SearchEveryVariant(state, settings, sink, outcome);
+    case RunKind::Rating:
+      return SearchRating(state, settings, sink, outcome);
+    case RunKind::SingleTest:
+      return SearchOneTest(state, settings, sink);
+    case RunKind::EmptyCombination:
+      return AfterLoading(state, settings, sink, [] { return Searched{RunEnd::EmptyCombination}; });
+    case RunKind::Generation:
+      return GenerateRange(state, settings, sink);
+    case RunKind::EmptyCombinationGeneration:
+      return {ReadRange(settings, sink) ? RunEnd::EmptyCombination : RunEnd::BadRange};
+  }
+  return {RunEnd::Completed};
 }
 
 // The rows of a pair or a rating result reach the sink in one call per progress point, add(rows,
@@ -194,9 +255,9 @@ void EndRun(RunState& state, ProgressSink& sink) {
 // What a run was given to work through, for the message of a run that ran out of memory.
 std::string NotEnoughMemory(const RunSettings& settings) {
   if (settings.mode == Mode::Generator) {
-    return "Not enough memory for the range " + settings.RangeStart + " to " + settings.RangeEnd;
+    return "Not enough memory for the range " + settings.range_start + " to " + settings.range_end;
   }
-  return "Not enough memory for the list \"" + PrintableName(settings.ListFileName) + "\"";
+  return "Not enough memory for the list \"" + PrintableName(settings.list_file) + "\"";
 }
 
 // Starting: the previous results go, the options are locked. The run lists are emptied one after
@@ -213,37 +274,9 @@ void StartRun(RunState& state, const RunSettings& settings, ProgressSink& sink) 
   sink.ProcessMessages();
   sink.ProcessMessages();
   state.Running = true;
-  state.SpeedFactor = settings.Fast ? 10 : 1;
+  state.SpeedFactor = settings.fast ? 10 : 1;
   sink.SetControlsEnabled(false);
   sink.ProcessMessages();
-}
-
-// The search (or the generator), then the display stage when the run got that far.
-RunEnd SearchAndShow(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                     RunOutcome& outcome) {
-  const RunEnd end = settings.mode == Mode::Search ? SearchList(state, settings, sink, outcome)
-                                                   : GenerateRange(state, settings, sink);
-  if (end == RunEnd::Completed) ShowResults(state, sink);
-  return end;
-}
-
-// The result files a run that got to its display stage has put in place.
-std::vector<std::filesystem::path> FilesPutInPlace(const RunState& state,
-                                                   const RunSettings& settings,
-                                                   const RunOutcome& outcome) {
-  std::vector<std::filesystem::path> files;
-  if (!settings.WriteFiles && !settings.AllVariants) return files;
-  if (settings.mode == Mode::Generator) {
-    files.push_back(state.ResultDir / "generated.txt");
-  } else if (settings.AllVariants) {
-    for (const VariantTally& tally : outcome.variants) {
-      if (tally.error.empty()) files.push_back(tally.file);
-    }
-  } else if (settings.category != Category::Pairs) {
-    files.push_back(state.ResultDir / "good.txt");
-    files.push_back(state.ResultDir / "bad.txt");
-  }
-  return files;
 }
 
 }  // namespace
@@ -252,10 +285,12 @@ RunOutcome RunSearch(RunState& state, const RunSettings& settings, ProgressSink&
   RunOutcome outcome;
   try {
     StartRun(state, settings, sink);
-    outcome.end = SearchAndShow(state, settings, sink, outcome);
+    Searched searched = Search(state, settings, sink, outcome);
+    outcome.end = searched.end;
+    if (outcome.end == RunEnd::Completed) ShowResults(state, sink);
     if (outcome.end == RunEnd::Stopped) sink.SetStatusText(kStoppedStatus);
-    if (outcome.end == RunEnd::Completed) outcome.files = FilesPutInPlace(state, settings, outcome);
-    if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.ListFileName;
+    if (outcome.end == RunEnd::Completed) outcome.files = std::move(searched.files);
+    if (outcome.end == RunEnd::NoSuchFile) outcome.file = settings.list_file;
   } catch (const ConversionError& e) {
     outcome = {RunEnd::Failed, RunError::Conversion, e.what()};
   } catch (const FileError& e) {

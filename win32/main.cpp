@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/files/program_file.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
-#include "win32/program_file.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
   // Apartment-threaded COM for the file dialog.
@@ -19,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
                                                          ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   orbisk::win32::RegisterWindowClasses(instance);
-  orbisk::win32::MainWindow window(instance, {orbisk::win32::ProgramFile(), true});
+  orbisk::win32::MainWindow window(instance, {orbisk::ProgramFile(), true});
   // `orbisk.exe LIST`: the arguments after the program's name, in UTF-16.
   int count = 0;
   if (wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count)) {

@@ -87,18 +87,18 @@ void MainForm::SetControlsEnabled(bool enabled) {
 
 RunSettings MainForm::ReadRunSettings() const {
   RunSettings settings;
-  settings.Fast = StateOf(Control::RadioButton11).checked;
+  settings.fast = StateOf(Control::RadioButton11).checked;
   settings.mode = StateOf(Control::RadioButton1).checked ? Mode::Search : Mode::Generator;
-  settings.ListFileName = list_file_;
+  settings.list_file = list_file_;
   for (std::size_t i = 0; i < std::size(kCategoryRadios); ++i) {
     if (!StateOf(kCategoryRadios[i]).checked) continue;
     settings.category = kCategoryTable[i].category;
-    if (!kCategoryTable[i].takes_typed_text) settings.Variant = StateOf(kVariantControls[i]).item;
+    if (!kCategoryTable[i].takes_typed_text) settings.variant = StateOf(kVariantControls[i]).item;
   }
-  settings.Mask = Cp1251FromTyped(StateOf(Control::ComboBox6).text);
-  settings.Combination = Cp1251FromTyped(StateOf(Control::ComboBox7).text);
-  settings.RangeStart = Cp1251FromTyped(StateOf(Control::Edit3).text);
-  settings.RangeEnd = Cp1251FromTyped(StateOf(Control::Edit4).text);
+  settings.mask = Cp1251FromTyped(StateOf(Control::ComboBox6).text);
+  settings.combination = Cp1251FromTyped(StateOf(Control::ComboBox7).text);
+  settings.range_start = Cp1251FromTyped(StateOf(Control::Edit3).text);
+  settings.range_end = Cp1251FromTyped(StateOf(Control::Edit4).text);
   return settings;
 }
 

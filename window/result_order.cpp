@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/files/all_at_once.h"
+#include "engine/files/parallel_calls.h"
 #include "patterns/rating.h"
 
 namespace orbisk::window {
@@ -98,7 +98,7 @@ std::pair<std::size_t, std::size_t> Stretch(std::size_t count, std::size_t stret
 std::vector<std::uint32_t> NumberKeys(const ResultRows& rows, std::size_t count) {
   std::vector<std::uint32_t> keys(count);
   const std::size_t stretches = StretchesOf(count);
-  CallAllAtOnce(stretches, [&](std::size_t k) {
+  CallInParallel(stretches, [&](std::size_t k) {
     const auto [first, end] = Stretch(count, stretches, k);
     if (first == end) return;
     std::uint32_t* key = keys.data() + first;
@@ -113,7 +113,7 @@ RatingKeys RateRows(const ResultRows& rows, std::size_t count) {
   keys.why_ranks.resize(count);
   const std::size_t threads = StretchesOf(count);
   std::vector<WhySeen> seen(threads);
-  CallAllAtOnce(threads, [&](std::size_t k) {
+  CallInParallel(threads, [&](std::size_t k) {
     const auto [first, end] = Stretch(count, threads, k);
     if (first == end) return;
     std::size_t row = first;

@@ -3,7 +3,8 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <new>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
@@ -47,15 +48,8 @@ void BackgroundSync::Ask() {
     if (shared_->finished) return;
     shared_->pending = true;
   }
-  if (!thread_.joinable()) {
-    try {
-      thread_ = std::thread([shared = shared_] { Serve(shared); });
-    } catch (const std::system_error&) {
-      return;
-    } catch (const std::bad_alloc&) {
-      return;
-    }
-  }
+  if (!thread_.joinable()) thread_ = StartThreadIfAny([shared = shared_] { Serve(shared); });
+  if (!thread_.joinable()) return;
   shared_->asked.notify_one();
 }
 

@@ -2,12 +2,10 @@
 #pragma once
 
 #include <chrono>
-#include <exception>
 #include <future>
-#include <new>
-#include <system_error>
 
 #include "engine/files/pause_sink.h"
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
@@ -22,14 +20,8 @@ inline constexpr auto kPauseStep = std::chrono::milliseconds(20);
 // work is done here, without pauses.
 template <class Work>
 void DoWithPauses(PauseSink& sink, Work&& work) {
-  std::future<void> done;
-  try {
-    done = std::async(std::launch::async, [&work] { work(); });
-  } catch (const std::system_error&) {
-    return work();
-  } catch (const std::bad_alloc&) {
-    return work();
-  }
+  // Without a thread the future is deferred: waiting for it does the work, and no pause comes.
+  std::future<void> done = StartOrDoWhenAwaited([&work] { work(); });
   while (done.wait_for(kPauseStep) == std::future_status::timeout) {
     try {
       sink.ProcessMessages();

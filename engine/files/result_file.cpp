@@ -5,10 +5,10 @@
 #include <new>
 #include <vector>
 
-#include "engine/files/all_at_once.h"
 #include "engine/files/commit_record.h"
 #include "engine/files/commit_steps.h"
 #include "engine/files/folder_lock.h"
+#include "engine/files/parallel_calls.h"
 #include "engine/files/program_end.h"
 #include "engine/files/run_errors.h"
 #include "engine/files/temporary_names.h"
@@ -214,7 +214,7 @@ void ReplacedFiles::Remove() noexcept {
     std::filesystem::remove(files_[k], ignored);
   };
   try {
-    CallAllAtOnce(files_.size(), remove);
+    CallInParallel(files_.size(), remove);
   } catch (const std::bad_alloc&) {
     // No memory to keep the threads in: one after the other.
     for (std::size_t k = 0; k < files_.size(); ++k) remove(k);

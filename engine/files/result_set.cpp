@@ -1,9 +1,9 @@
 // A set of result files: made under one lock, synced at once, put in place together.
 #include "engine/files/result_set.h"
 
-#include "engine/files/all_at_once.h"
 #include "engine/files/commit_record.h"
 #include "engine/files/folder_lock.h"
+#include "engine/files/parallel_calls.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/temporary_file.h"
 
@@ -29,20 +29,20 @@ ResultSet::ResultSet(const std::vector<std::filesystem::path>& paths) {
 
 void ResultSet::Complete() {
   const auto step = [this](std::size_t k, void (ResultFile::*complete)()) {
-    if (files_[k].left) return;
+    if (files_[k].keep_previous) return;
     WriteTo(k, [complete](ResultFile& file) { (file.*complete)(); });
   };
   for (std::size_t k = 0; k < files_.size(); ++k) step(k, &ResultFile::StartCompleting);
-  CallAllAtOnce(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
+  CallInParallel(files_.size(), [&step](std::size_t k) { step(k, &ResultFile::Complete); });
   for (const Entry& entry : files_) {
-    if (!entry.left && entry.error) std::rethrow_exception(entry.error);
+    if (!entry.keep_previous && entry.error) std::rethrow_exception(entry.error);
   }
 }
 
 ReplacedFiles ResultSet::PutInPlace() {
   std::vector<ResultFile*> placed;
   for (Entry& entry : files_) {
-    if (!entry.left) placed.push_back(entry.file.get());
+    if (!entry.keep_previous) placed.push_back(entry.file.get());
   }
   return orbisk::PutInPlace(placed);
 }

@@ -41,7 +41,7 @@ class ResultSet {
   }
   // File k is not to be put in place: what was to fill it was cut short by an error. Its previous
   // file stays, and its failures are not reported. Call before Complete.
-  void Leave(std::size_t k) { files_[k].left = true; }
+  void KeepPrevious(std::size_t k) { files_[k].keep_previous = true; }
   // Writes out what is buffered and brings every file to the disk, the disk started on all of them
   // before any is waited for; throws the first failure.
   void Complete();
@@ -52,7 +52,7 @@ class ResultSet {
   struct Entry {
     std::unique_ptr<ResultFile> file;
     std::exception_ptr error;
-    bool left = false;
+    bool keep_previous = false;
   };
 
   std::vector<Entry> files_;

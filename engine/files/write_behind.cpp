@@ -1,22 +1,17 @@
 // Entries of a result file gathered here and written out on a thread of its own.
 #include "engine/files/write_behind.h"
 
-#include <new>
-#include <system_error>
 #include <utility>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
 WriteBehind::WriteBehind(ResultFile& file) : file_(file) {
   filling_ = std::make_unique<char[]>(kBlockSize);
   writing_ = std::make_unique<char[]>(kBlockSize);
-  try {
-    writer_ = std::thread([this] { WriteJobs(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: every entry goes to the file as it comes.
-  } catch (const std::bad_alloc&) {
-    // As above.
-  }
+  // Where no thread can be had, each block is written here once it is full.
+  writer_ = StartThreadIfAny([this] { WriteJobs(); });
 }
 
 WriteBehind::~WriteBehind() {

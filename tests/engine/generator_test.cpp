@@ -22,8 +22,8 @@ class GeneratorTest : public ::testing::Test {
     settings_.category = Category::Mirrors;
   }
   RunOutcome Generate(std::string start, std::string end) {
-    settings_.RangeStart = std::move(start);
-    settings_.RangeEnd = std::move(end);
+    settings_.range_start = std::move(start);
+    settings_.range_end = std::move(end);
     return RunSearch(state_, settings_, sink_);
   }
   std::filesystem::path Generated() const { return dir_ / "Result" / "generated.txt"; }
@@ -46,8 +46,8 @@ class GeneratorMatchesTheSingleNumberTests : public GeneratorTest,
 TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   const auto& c = GetParam();
   settings_.category = c.category;
-  settings_.Variant = c.variant;
-  settings_.Mask = settings_.Combination = c.typed;
+  settings_.variant = c.variant;
+  settings_.mask = settings_.combination = c.typed;
   const std::uint64_t start = 99'000, end = 123'456;
   // The same category as a search over a list of the same numbers must find the same ones.
   std::string list, expected_file;
@@ -55,7 +55,7 @@ TEST_P(GeneratorMatchesTheSingleNumberTests, OverASmallRange) {
   for (std::uint64_t v = start; v <= end; ++v) list += std::to_string(v) + "\n";
   RunSettings search = settings_;
   search.mode = Mode::Search;
-  search.ListFileName = dir_.Write("list.txt", list);
+  search.list_file = dir_.Write("list.txt", list);
   RecordingSink search_sink;
   ASSERT_EQ(RunSearch(state_, search, search_sink).end, RunEnd::Completed);
   expected_file = ReadBytes(dir_ / "Result" / "good.txt");
@@ -97,7 +97,7 @@ TEST_F(GeneratorTest, RangeEdgesAndCarriesIntoNewDigits) {
   Generate("0", "0");
   EXPECT_EQ(sink_.rows, (Texts{"0"}));
   settings_.category = Category::Combination;
-  settings_.Combination = "00";
+  settings_.combination = "00";
   Generate("98", "1001");
   EXPECT_EQ(sink_.rows,
             (Texts{"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1001"}));
@@ -122,8 +122,8 @@ TEST_F(GeneratorTest, BadRangesSayWhyAndRunNothing) {
   };
   for (const auto& c : cases) {
     RecordingSink sink;
-    settings_.RangeStart = c.start;
-    settings_.RangeEnd = c.end;
+    settings_.range_start = c.start;
+    settings_.range_end = c.end;
     EXPECT_EQ(RunSearch(state_, settings_, sink).end, RunEnd::BadRange) << c.start << ".." << c.end;
     EXPECT_EQ(sink.status, c.status);
     EXPECT_EQ(sink.calls.back(), "enabled:1");
@@ -135,7 +135,7 @@ TEST_F(GeneratorTest, BadRangesSayWhyAndRunNothing) {
 
 TEST_F(GeneratorTest, StopEndsAtOnceAndKeepsTheEarlierFile) {
   testing::WriteBytes(Generated(), "earlier\r\n");
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     if (sink_.phase == "Генерация" && sink_.Of("bar").size() == 3) StopRun(state_);
   };
@@ -157,7 +157,7 @@ TEST_F(GeneratorTest, EmptyCombinationEndsSilently) {
 
 TEST_F(GeneratorTest, TheListShowsAMillionRowsAndTheFileHoldsThemAll) {
   settings_.category = Category::Combination;
-  settings_.Combination = "1";
+  settings_.combination = "1";
   Generate("1", "2000000");
   // Every number from 1000000 to 1999999 holds a 1, and so do many below.
   ASSERT_EQ(sink_.rows.size(), 1'000'000u);

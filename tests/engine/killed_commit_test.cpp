@@ -45,8 +45,8 @@ struct SetKind {
 void Generate(RunSettings& settings) {
   settings.mode = Mode::Generator;
   settings.category = Category::Mirrors;
-  settings.RangeStart = "100";
-  settings.RangeEnd = "200";
+  settings.range_start = "100";
+  settings.range_end = "200";
 }
 
 void SearchMirrors(RunSettings& settings) {
@@ -59,8 +59,8 @@ const SetKind kKinds[] = {
     {"pair", SearchMirrors, Generate, 2 + 2 + 2 + 2 + 2},
     {"every_variant",
      [](RunSettings& settings) {
-       settings.AllVariants = true;
-       settings.Combination = "2";
+       settings.all_variants = true;
+       settings.combination = "2";
      },
      Generate, 23 + 2 + 23 + 2 + 23},
     {"generated", Generate, SearchMirrors, 1 + 2 + 1 + 2 + 1},
@@ -92,7 +92,7 @@ RunOutcome RunIn(const std::filesystem::path& folder, const std::function<void(R
   InitRunState(state, folder / "orbisk");
   state.ResultDir = folder / "Result";
   RunSettings settings;
-  settings.ListFileName = folder / "list.txt";
+  settings.list_file = folder / "list.txt";
   set(settings);
   return RunSearch(state, settings, sink);
 }

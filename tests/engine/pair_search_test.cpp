@@ -155,8 +155,8 @@ class PairSearchTest : public ::testing::Test {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       list += numbers[i] + (i % 2 == 0 ? ";pass" + std::to_string(i) : "") + "\r\n";
     }
-    settings_.Variant = variant;
-    settings_.ListFileName = dir_.Write("list.txt", list);
+    settings_.variant = variant;
+    settings_.list_file = dir_.Write("list.txt", list);
     return RunSearch(state_, settings_, sink_);
   }
 
@@ -363,7 +363,7 @@ class PairSearchIndexBarTest : public PairSearchTest, public ::testing::WithPara
 
 // The bar shows the first index every 100 × SpeedFactor of them, the counter the pairs so far.
 TEST_P(PairSearchProgressTest, PointsShowTheFirstIndexAndThePairsBeforeIt) {
-  settings_.Fast = GetParam();
+  settings_.fast = GetParam();
   const std::size_t interval = GetParam() ? 1000 : 100;
   const Numbers numbers = ListMaker(11).Make(2500);
   const IndexPairs pairs = AllPairs(numbers, IsClassicPair);
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PairSearchProgressTest, ::testing::Values(false
 // While the list is indexed the bar moves through the index's three stages, a third each, never
 // back, before it runs through the list again as the pairs are handed out.
 TEST_P(PairSearchIndexBarTest, MovesThroughTheThreeStagesOfTheIndex) {
-  settings_.Fast = false;
+  settings_.fast = false;
   const Numbers numbers = ListMaker(5).Make(2000);
   Run(numbers, GetParam());
   const auto& calls = sink_.calls;
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(EachRule, PairSearchIndexBarTest, ::testing::Values(0, 
                          [](const auto& row) { return std::string(kRuleNames[row.param]); });
 
 TEST_F(PairSearchTest, StopWhileIndexingEndsTheRunBeforeAnyPair) {
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     if (sink_.phase == "Поиск") StopRun(state_);
   };
@@ -424,7 +424,7 @@ TEST_F(PairSearchTest, StopWhileIndexingEndsTheRunBeforeAnyPair) {
 
 // A Stop taken in at a progress point is seen before the next first index: no further point.
 TEST_F(PairSearchTest, StopWhileAddingPairsEndsAtTheNextFirstIndex) {
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     const auto& calls = sink_.calls;
     if (calls.size() >= 3 && calls[calls.size() - 3] == "bar:100") StopRun(state_);

@@ -25,7 +25,7 @@ class RunSearchTest : public ::testing::Test {
   }
 
   RunOutcome Run(std::string_view list) {
-    settings_.ListFileName = dir_.Write("list.txt", list);
+    settings_.list_file = dir_.Write("list.txt", list);
     return RunSearch(state_, settings_, sink_);
   }
   std::filesystem::path Good() const { return dir_ / "Result" / "good.txt"; }
@@ -77,7 +77,7 @@ TEST_F(RunSearchTest, UncheckedShowResultsWritesFilesAndShowsNoRows) {
 // A run that writes no file finds, counts and shows what a writing run does, in a search and in
 // Generator mode, and leaves the result folder as it was, or unmade.
 TEST_F(RunSearchTest, WithoutFilesTheSameRowsAndNothingWritten) {
-  settings_.WriteFiles = false;
+  settings_.write_files = false;
   for (const bool earlier : {true, false}) {
     SCOPED_TRACE(earlier ? "earlier results" : "no folder");
     std::filesystem::remove_all(dir_ / "Result");
@@ -95,8 +95,8 @@ TEST_F(RunSearchTest, WithoutFilesTheSameRowsAndNothingWritten) {
 
     sink_ = RecordingSink();
     settings_.mode = Mode::Generator;
-    settings_.RangeStart = "12300";
-    settings_.RangeEnd = "12400";
+    settings_.range_start = "12300";
+    settings_.range_end = "12400";
     const RunOutcome generated = RunSearch(state_, settings_, sink_);
     EXPECT_EQ(generated.end, RunEnd::Completed);
     EXPECT_TRUE(generated.files.empty());
@@ -114,7 +114,7 @@ TEST_F(RunSearchTest, StopDuringTheScanSaysSoAndKeepsTheEarlierFiles) {
   WriteEarlierResults();
   std::string list;
   for (int i = 0; i < 3000; ++i) list += "12321\n";
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     if (sink_.phase == "Поиск") StopRun(state_);
   };
@@ -144,7 +144,7 @@ TEST_F(RunSearchTest, StopInARatingKeepsTheEarlierFiles) {
   for (int i = 0; i < 300'000; ++i)
     list += i % 3 ? "51384729" + std::to_string(i % 10) + "\n" : "777777777\n";
   settings_.category = Category::Rating;
-  settings_.Variant = 5;
+  settings_.variant = 5;
   // The second pause of the search stage comes while the entries are rated; every entry is kept,
   // so the count of all of them shows only once the files are written.
   for (const bool writing : {false, true}) {
@@ -167,9 +167,9 @@ TEST_F(RunSearchTest, StopInARatingKeepsTheEarlierFiles) {
 TEST_F(RunSearchTest, RatingInGeneratorModeKeepsRangeOrder) {
   settings_.mode = Mode::Generator;
   settings_.category = Category::Rating;
-  settings_.Variant = 2;  // gold and better
-  settings_.RangeStart = "1099990";
-  settings_.RangeEnd = "1100011";
+  settings_.variant = 2;  // gold and better
+  settings_.range_start = "1099990";
+  settings_.range_end = "1100011";
   ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
   // Five nines, five zeros, and three numbers of two different digits; the rest hold four equal
   // digits inside (silver).
@@ -231,7 +231,7 @@ TEST_F(RunSearchTest, ResultFilesAreWrittenWhileTheListLoads) {
 TEST_F(RunSearchTest, ANumberTheTestCannotReadFailsTheRunWhereTheScanReachesIt) {
   std::string list;
   for (int i = 0; i < 25000; ++i) list += i == 15000 ? "1a2a1;x\n" : "11311\n";
-  settings_.Variant = 1;
+  settings_.variant = 1;
   const auto failed = Run(list);
   EXPECT_EQ(failed.error, RunError::Conversion);
   EXPECT_EQ(sink_.Of("bar"), (Texts{"0", "10000"}));
@@ -250,7 +250,7 @@ TEST_F(RunSearchTest, StopDuringTheDisplayKeepsFilesAndRowsUpToTheNextPoint) {
     list += "12321;" + std::to_string(i) + "\n";
     good += "12321;" + std::to_string(i) + "\r\n";
   }
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     if (sink_.counter == "11/25") StopRun(state_);
   };
@@ -264,7 +264,7 @@ TEST_F(RunSearchTest, StopDuringTheDisplayKeepsFilesAndRowsUpToTheNextPoint) {
 TEST_F(RunSearchTest, DisplayCounterStopsAtTheLastProgressPoint) {
   std::string list;
   for (int i = 0; i < 25; ++i) list += "12321\n";
-  settings_.Fast = false;
+  settings_.fast = false;
   Run(list);
   const auto counters = sink_.Of("counter");
   const Texts display(counters.end() - 4, counters.end());
@@ -288,7 +288,7 @@ class PairDisplay : public RunSearchTest, public ::testing::WithParamInterface<P
 TEST_P(PairDisplay, PausesEveryTenRowsAndKeepsTheRowsOfAStop) {
   const PairDisplayCase& c = GetParam();
   settings_.category = Category::Pairs;
-  settings_.Fast = false;
+  settings_.fast = false;
   sink_.on_process = [&](int) {
     if (!c.stop_at.empty() && sink_.counter == c.stop_at) StopRun(state_);
   };
@@ -380,7 +380,7 @@ TEST_F(RunSearchTest, AnyOtherErrorEndsTheRunThroughItsLastSteps) {
 }
 
 TEST_F(RunSearchTest, VariantOutsideTheTableTestsNothingAndWritesEmptyFiles) {
-  settings_.Variant = 7;
+  settings_.variant = 7;
   Run("12321\n12345\n");
   EXPECT_EQ(sink_.status, "Найдено 0 номеров");
   EXPECT_FILE_BYTES(Good(), "");

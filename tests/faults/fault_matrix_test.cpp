@@ -177,8 +177,8 @@ TEST_P(FaultMatrixTest, EngineAndCommandLineAgree) {
     WriteEarlierResults(dir);
     RunSettings settings;
     settings.category = fault.category;
-    settings.Variant = fault.variant;
-    settings.ListFileName = fault.prepare(dir, expected);
+    settings.variant = fault.variant;
+    settings.list_file = fault.prepare(dir, expected);
     if (IsSkipped()) return;
     RunState state;
     InitRunState(state, dir / "orbisk");
@@ -575,9 +575,9 @@ class ChangingListTest : public ::testing::Test {
     for (int i = 0; i < 3'000'000; ++i) lines_.push_back(std::to_string(100'000'000 + i) + ";pass");
     std::string list;
     for (const auto& line : lines_) list += line + "\r\n";
-    settings_.ListFileName = dir_.Write("list.txt", list);
+    settings_.list_file = dir_.Write("list.txt", list);
     settings_.category = Category::Mirrors;
-    settings_.Fast = false;
+    settings_.fast = false;
   }
   // Every line of good.txt and bad.txt together, sorted: these lists are sorted already.
   std::vector<std::string> Written() const {
@@ -603,7 +603,7 @@ class ChangingListTest : public ::testing::Test {
 
 TEST_F(ChangingListTest, AFileThatShrinksLoadsWhatWasRead) {
   sink_.on_process = [&](int n) {
-    if (n == 10) std::filesystem::resize_file(settings_.ListFileName, 1000);
+    if (n == 10) std::filesystem::resize_file(settings_.list_file, 1000);
   };
   ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
   const auto written = Written();
@@ -616,7 +616,7 @@ TEST_F(ChangingListTest, AFileThatShrinksLoadsWhatWasRead) {
 
 TEST_F(ChangingListTest, AFileThatDisappearsLoadsWhole) {
   sink_.on_process = [&](int n) {
-    if (n == 10) std::filesystem::remove(settings_.ListFileName);
+    if (n == 10) std::filesystem::remove(settings_.list_file);
   };
   ASSERT_EQ(RunSearch(state_, settings_, sink_).end, RunEnd::Completed);
   EXPECT_EQ(Written(), lines_);

@@ -36,16 +36,16 @@ const Finishing kFinishings[] = {
      {"bad.txt", "good.txt"}},
     {"every variant",
      [](RunSettings& settings) {
-       settings.AllVariants = true;
-       settings.Combination = "2";
+       settings.all_variants = true;
+       settings.combination = "2";
      },
      {"combination.txt", "mirrors-classic.txt"}},
     {"Generator mode",
      [](RunSettings& settings) {
        settings.mode = Mode::Generator;
        settings.category = Category::Mirrors;
-       settings.RangeStart = "100";
-       settings.RangeEnd = "300";
+       settings.range_start = "100";
+       settings.range_end = "300";
      },
      {"generated.txt"}},
 };
@@ -61,7 +61,7 @@ class FinishingTest : public ::testing::Test {
     InitRunState(state_, dir_ / "orbisk");
     for (const auto& name : finishing.files) WriteBytes(Result() / name, "earlier\r\n");
     RunSettings settings;
-    settings.ListFileName = dir_.Write("list.txt", "12321;a\n12345;b\n23432;c\n");
+    settings.list_file = dir_.Write("list.txt", "12321;a\n12345;b\n23432;c\n");
     finishing.set(settings);
     sink_ = testing::RecordingSink();
     paused_while_syncing_ = 0;

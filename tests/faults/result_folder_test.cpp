@@ -47,7 +47,7 @@ class ResultFolderTest : public ::testing::Test {
   ResultFolderTest() {
     std::filesystem::create_directory(Result());
     settings_.category = Category::Mirrors;
-    settings_.ListFileName = dir_.Write("list.txt", "12321\n12345\n");
+    settings_.list_file = dir_.Write("list.txt", "12321\n12345\n");
   }
   std::filesystem::path Result() const { return dir_ / "Result"; }
   void WriteEarlierResults() const {
@@ -88,7 +88,7 @@ TEST_F(ResultFolderTest, ARunWaitsWhileAnotherHoldsTheFolder) {
     auto other = std::make_unique<FolderLock>(Result());
     BackgroundRun run(
         ORBISK_CLI,
-        {"--category", "mirrors", "--out", Result().string(), settings_.ListFileName.string()},
+        {"--category", "mirrors", "--out", Result().string(), settings_.list_file.string()},
         dir_ / "stderr.txt");
     EXPECT_TRUE(WaitUntil([&] { return SomeoneWaitsToLock(Result()); }, 10));
     ExpectResults("earlier good\r\n", "earlier bad\r\n");
@@ -121,7 +121,7 @@ TEST(NoHomeTest, AnInstalledProgramWithoutHomeRefusesToWrite) {
     EXPECT_EQ(state.ResultDir, std::filesystem::path());
     RunSettings settings;
     settings.category = Category::Mirrors;
-    settings.ListFileName = list;
+    settings.list_file = list;
     testing::RecordingSink sink;
     const RunOutcome outcome = RunSearch(state, settings, sink);
     EXPECT_EQ(outcome.end, RunEnd::Failed);
@@ -194,8 +194,8 @@ TEST_F(ResultFolderTest, ResultsReachTheDiskBeforeTheyArePutInPlaceAndTheFolderA
   RunSettings generate;
   generate.mode = Mode::Generator;
   generate.category = Category::Mirrors;
-  generate.RangeStart = "100";
-  generate.RangeEnd = "200";
+  generate.range_start = "100";
+  generate.range_end = "200";
   calls = SyncCalls([&] { RunSearch(state, generate, sink); }, dir_.path());
   EXPECT_EQ(calls, (Lines{"fdatasync DIR/Result/generated.txt.~N.tmp",
                           "fdatasync DIR/Result/.orbisk-commit", "fsync DIR/Result",

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   orbisk::RunState state;
   orbisk::RunSettings settings;
   settings.category = orbisk::Category::Pairs;
-  settings.Variant = variant;
-  settings.ListFileName = list;
+  settings.variant = variant;
+  settings.list_file = list;
   orbisk::testing::RecordingSink sink;
   if (orbisk::RunSearch(state, settings, sink).end != orbisk::RunEnd::Completed) std::abort();
 

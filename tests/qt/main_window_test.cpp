@@ -184,11 +184,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(DifferencesFromTheRules(f.form), QStringList());
     const RunSettings settings = f.form.Form().ReadRunSettings();
     QCOMPARE(settings.category, Category::Combination);
-    QCOMPARE(QByteArray::fromStdString(settings.Combination), QByteArray("7\xC6"));
+    QCOMPARE(QByteArray::fromStdString(settings.combination), QByteArray("7\xC6"));
     QCOMPARE(f.form.Form().StateOf(C::Edit3).text, std::string("1000007"));
     QVERIFY(!f.form.Form().StateOf(C::CheckBox1).checked);
     ClickRadio(f.Control(C::RadioButton6));
-    QCOMPARE(f.form.Form().ReadRunSettings().Variant, 5);
+    QCOMPARE(f.form.Form().ReadRunSettings().variant, 5);
   }
 
   // The user's choice of a variant reaches its tooltip; the widgets keep showing the rules.

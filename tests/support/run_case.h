@@ -62,10 +62,10 @@ inline void ExpectThroughRunSearch(const RunCase& c) {
     RunState state;
     state.ResultDir = result;
     RunSettings settings;
-    settings.ListFileName = list;
+    settings.list_file = list;
     settings.category = c.category;
-    settings.Variant = c.variant;
-    (c.category == Category::Mask ? settings.Mask : settings.Combination) = c.typed;
+    settings.variant = c.variant;
+    (c.category == Category::Mask ? settings.mask : settings.combination) = c.typed;
     RecordingSink sink;
     const RunOutcome outcome = RunSearch(state, settings, sink);
     EXPECT_EQ(outcome.end, c.end);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/program_file.h"
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/mirror_list.h"
@@ -25,7 +26,6 @@
 #include "tests/win32/window_state.h"
 #include "win32/dpi.h"
 #include "win32/main_window.h"
-#include "win32/program_file.h"
 #include "window/cp1251_text.h"
 #include "window/window_fit.h"
 #include "window/window_sink.h"
@@ -690,7 +690,7 @@ TEST_F(Win32Window, ControlsMatchTheRulesAfterModeAndCategorySwitches) {
   }
   Type(H(C::ComboBox7), L"7Ж");
   ASSERT_TRUE(PumpUntil([&] { return window_->Form().StateOf(C::ComboBox7).text == "7Ж"; }, 5));
-  EXPECT_EQ(window_->Form().ReadRunSettings().Combination, "7\xC6");
+  EXPECT_EQ(window_->Form().ReadRunSettings().combination, "7\xC6");
   EXPECT_EQ(DifferencesFromTheRules(*window_), Strings{});
 }
 

@@ -163,7 +163,7 @@ TEST_P(FileChoice, ReplacesThePathOnlyWhenAFileIsChosen) {
   EXPECT_EQ(w.view.picks, 2);
   const auto expected = c.chosen ? new_file : old_file;
   EXPECT_EQ(w.form.ListFile(), expected);
-  EXPECT_EQ(w.form.ReadRunSettings().ListFileName, expected);
+  EXPECT_EQ(w.form.ReadRunSettings().list_file, expected);
   const auto text = expected.u8string();
   EXPECT_EQ(w.view.Of(C::Edit2).text, std::string(text.begin(), text.end()));
 }

@@ -282,7 +282,7 @@ TEST(OptionRulesView, ImpossibleInputIsRefused) {
   w.form.TextTyped(C::Edit2, "typed.txt");
   EXPECT_EQ(w.form.StateOf(C::ComboBox1).item, 1);
   EXPECT_EQ(w.form.StateOf(C::Edit2).text, "");
-  EXPECT_EQ(w.form.ReadRunSettings().ListFileName, std::filesystem::path());
+  EXPECT_EQ(w.form.ReadRunSettings().list_file, std::filesystem::path());
 }
 
 TEST(OptionRulesView, CheckingTheCheckedRadioAgainChangesNothing) {
@@ -313,10 +313,10 @@ TEST_P(RunSettingsFromOptions, ReadAsTheRunNeedsThem) {
   for (const Step& step : GetParam().steps) step(w);
   const RunSettings settings = w.form.ReadRunSettings();
   EXPECT_EQ(settings.category, GetParam().category);
-  EXPECT_EQ(settings.Variant, GetParam().variant);
-  EXPECT_EQ(settings.Mask, GetParam().mask);
-  EXPECT_EQ(settings.Combination, GetParam().combination);
-  EXPECT_FALSE(settings.Fast);
+  EXPECT_EQ(settings.variant, GetParam().variant);
+  EXPECT_EQ(settings.mask, GetParam().mask);
+  EXPECT_EQ(settings.combination, GetParam().combination);
+  EXPECT_FALSE(settings.fast);
   EXPECT_EQ(settings.mode, Mode::Search);
 }
 
@@ -360,9 +360,9 @@ TEST(RunSettingsFromOptions, GeneratorCarriesTheRangeAsTyped) {
   const RunSettings settings = w.form.ReadRunSettings();
   EXPECT_EQ(settings.mode, Mode::Generator);
   EXPECT_EQ(settings.category, Category::Mirrors);
-  EXPECT_EQ(settings.RangeStart, "5000");
-  EXPECT_EQ(settings.RangeEnd, "123456789012");
-  EXPECT_TRUE(settings.Fast);
+  EXPECT_EQ(settings.range_start, "5000");
+  EXPECT_EQ(settings.range_end, "123456789012");
+  EXPECT_TRUE(settings.fast);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// Calls that wait on the disk, made together so that the file system serves them together.
+// Calls made at once, each on a thread of its own: waits on the disk served together.
 #pragma once
 
 #include <cstddef>
-#include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
@@ -16,19 +16,13 @@ namespace orbisk {
 // again to have their previous files removed. Where the system gives no thread, the call is made
 // on the calling thread. `call` must not throw. Throws std::bad_alloc only before any call.
 template <class Call>
-void CallAllAtOnce(std::size_t count, const Call& call) {
+void CallInParallel(std::size_t count, const Call& call) {
   std::vector<std::thread> threads;
   threads.reserve(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    try {
-      threads.emplace_back([&call, k] { call(k); });
-    } catch (const std::system_error&) {
-      call(k);
-    } catch (const std::bad_alloc&) {
-      call(k);
-    }
+  for (std::size_t k = 0; k < count; ++k) threads.push_back(StartOrDoHere([&call, k] { call(k); }));
+  for (std::thread& thread : threads) {
+    if (thread.joinable()) thread.join();
   }
-  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace orbisk

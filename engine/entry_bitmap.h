@@ -1,0 +1,66 @@
+// A set of list entries as one bit per entry: the verdicts of a scan, kept and read a word at a
+// time.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/big_buffer.h"
+
+namespace orbisk {
+
+// Bit i % 64 of word i / 64 stands for entry i. Setting a bit writes its whole word, so another
+// thread may read a word only once the writer has passed every entry in it.
+class EntryBitmap {
+ public:
+  static constexpr std::size_t kEntriesPerWord = 64;
+
+  // The first entry of the word that holds `entry`.
+  static constexpr std::size_t WordStart(std::size_t entry) {
+    return entry / kEntriesPerWord * kEntriesPerWord;
+  }
+  // The bit of `entry` within its word.
+  static constexpr std::uint64_t BitOf(std::size_t entry) {
+    return std::uint64_t{1} << (entry % kEntriesPerWord);
+  }
+
+  // Room for `entries` entries, none of them set.
+  explicit EntryBitmap(std::size_t entries = 0)
+      : words_((entries + kEntriesPerWord - 1) / kEntriesPerWord), entries_(entries) {}
+
+  std::size_t Entries() const { return entries_; }
+
+  void Set(std::size_t entry) { words_[entry / kEntriesPerWord] |= BitOf(entry); }
+  bool IsSet(std::size_t entry) const {
+    return (words_[entry / kEntriesPerWord] & BitOf(entry)) != 0;
+  }
+  // One more entry, after the last one, set or not.
+  void Append(bool set) {
+    if (entries_ % kEntriesPerWord == 0) words_.push_back(0);
+    words_[entries_ / kEntriesPerWord] |= std::uint64_t{set} << (entries_ % kEntriesPerWord);
+    ++entries_;
+  }
+
+  // The word that holds `entry` replaced by `bits`: bit k for entry WordStart(entry) + k.
+  void StoreWord(std::size_t entry, std::uint64_t bits) { words_[entry / kEntriesPerWord] = bits; }
+  // Bit k for entry `first` + k, `first` being a WordStart; bits past Entries() are clear.
+  std::uint64_t WordAt(std::size_t first) const { return words_[first / kEntriesPerWord]; }
+
+  // Calls visit(entry) for each entry that is set, in ascending order, until it returns false.
+  template <class Visit>
+  void ForEachSet(Visit&& visit) const {
+    for (std::size_t word = 0; word < words_.size(); ++word) {
+      for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+        if (!visit(word * kEntriesPerWord + bit)) return;
+      }
+    }
+  }
+
+ private:
+  BigArray<std::uint64_t> words_;
+  std::size_t entries_;
+};
+
+}  // namespace orbisk

@@ -1,0 +1,91 @@
+// The entry bitmap: each entry's bit, however it was set, read back by entry, by word and in order.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/entry_bitmap.h"
+
+namespace orbisk {
+namespace {
+
+struct BitmapCase {
+  const char* name;
+  std::size_t entries;
+  std::set<std::size_t> set;
+};
+
+// Sets on both sides of word boundaries, the last entry of a bitmap whose last word is partly used.
+const BitmapCase kCases[] = {
+    {"Empty", 0, {}},
+    {"OneEntrySet", 1, {0}},
+    {"AWholeWordItsEndsSet", 64, {0, 63}},
+    {"OnePastAWord", 65, {63, 64}},
+    {"ThreeWordsInsideTheMiddleOne", 150, {65, 100, 127}},
+    {"TheLastOfThreeWordsPartlyUsed", 130, {128, 129}},
+};
+
+class EntryBitmapCases : public ::testing::TestWithParam<BitmapCase> {};
+
+// A bitmap made at its size and set entry by entry, and one grown entry by entry, hold the same.
+TEST_P(EntryBitmapCases, HoldWhatWasSetWhetherMadeWholeOrGrown) {
+  const BitmapCase& c = GetParam();
+  EntryBitmap whole(c.entries);
+  for (const std::size_t entry : c.set) whole.Set(entry);
+  EntryBitmap grown;
+  for (std::size_t entry = 0; entry < c.entries; ++entry) grown.Append(c.set.count(entry) != 0);
+
+  for (const EntryBitmap* bitmap : {&whole, &grown}) {
+    EXPECT_EQ(bitmap->Entries(), c.entries);
+    std::vector<std::size_t> visited;
+    bitmap->ForEachSet([&](std::size_t entry) {
+      visited.push_back(entry);
+      return true;
+    });
+    EXPECT_EQ(visited, std::vector<std::size_t>(c.set.begin(), c.set.end()));
+    for (std::size_t entry = 0; entry < c.entries; ++entry) {
+      const bool set = c.set.count(entry) != 0;
+      EXPECT_EQ(bitmap->IsSet(entry), set) << entry;
+      const std::uint64_t word = bitmap->WordAt(EntryBitmap::WordStart(entry));
+      EXPECT_EQ((word & EntryBitmap::BitOf(entry)) != 0, set) << entry;
+    }
+    // No bit stands beyond the last entry.
+    if (c.entries % EntryBitmap::kEntriesPerWord != 0) {
+      const std::size_t last = EntryBitmap::WordStart(c.entries - 1);
+      EXPECT_EQ(bitmap->WordAt(last) >> (c.entries - last), 0u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, EntryBitmapCases, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(EntryBitmap, AWordStoredWholeStandsForTheEntriesOfThatWordOnly) {
+  EntryBitmap bitmap(192);
+  bitmap.Set(63);
+  bitmap.Set(128);
+  bitmap.StoreWord(100, EntryBitmap::BitOf(64) | EntryBitmap::BitOf(127));
+  std::vector<std::size_t> visited;
+  bitmap.ForEachSet([&](std::size_t entry) {
+    visited.push_back(entry);
+    return true;
+  });
+  EXPECT_EQ(visited, (std::vector<std::size_t>{63, 64, 127, 128}));
+}
+
+TEST(EntryBitmap, TheWalkEndsWhereTheVisitSaysSo) {
+  EntryBitmap bitmap(200);
+  for (const std::size_t entry : {3, 70, 140, 199}) bitmap.Set(entry);
+  std::vector<std::size_t> visited;
+  bitmap.ForEachSet([&](std::size_t entry) {
+    visited.push_back(entry);
+    return entry < 70;
+  });
+  EXPECT_EQ(visited, (std::vector<std::size_t>{3, 70}));
+}
+
+}  // namespace
+}  // namespace orbisk
