@@ -5,8 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/big_buffer.h"
+#include <vector>
 
 namespace orbisk {
 
@@ -27,24 +26,20 @@ class EntryBitmap {
 
   // Room for `entries` entries, none of them set.
   explicit EntryBitmap(std::size_t entries = 0)
-      : words_((entries + kEntriesPerWord - 1) / kEntriesPerWord), entries_(entries) {}
-
-  std::size_t Entries() const { return entries_; }
+      : words_((entries + kEntriesPerWord - 1) / kEntriesPerWord) {}
 
   void Set(std::size_t entry) { words_[entry / kEntriesPerWord] |= BitOf(entry); }
   bool IsSet(std::size_t entry) const {
-    return (words_[entry / kEntriesPerWord] & BitOf(entry)) != 0;
+    return (words_[entry / kEntriesPerWord] >> (entry % kEntriesPerWord) & 1) != 0;
   }
-  // One more entry, after the last one, set or not.
-  void Append(bool set) {
-    if (entries_ % kEntriesPerWord == 0) words_.push_back(0);
-    words_[entries_ / kEntriesPerWord] |= std::uint64_t{set} << (entries_ % kEntriesPerWord);
-    ++entries_;
+  // Makes room for `entry`, not set; entries are given room in ascending order, each once.
+  void Extend(std::size_t entry) {
+    if (entry % kEntriesPerWord == 0) AddWord();
   }
 
   // The word that holds `entry` replaced by `bits`: bit k for entry WordStart(entry) + k.
   void StoreWord(std::size_t entry, std::uint64_t bits) { words_[entry / kEntriesPerWord] = bits; }
-  // Bit k for entry `first` + k, `first` being a WordStart; bits past Entries() are clear.
+  // Bit k for entry `first` + k, `first` being a WordStart; bits past the last entry are clear.
   std::uint64_t WordAt(std::size_t first) const { return words_[first / kEntriesPerWord]; }
 
   // Calls visit(entry) for each entry that is set, in ascending order, until it returns false.
@@ -59,8 +54,10 @@ class EntryBitmap {
   }
 
  private:
-  BigArray<std::uint64_t> words_;
-  std::size_t entries_;
+  // Out of line: the growth of the words stays off the path of an entry that needs none.
+  void AddWord();
+
+  std::vector<std::uint64_t> words_;
 };
 
 }  // namespace orbisk

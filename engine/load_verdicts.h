@@ -30,16 +30,14 @@ class LoadVerdicts {
 
   // Judges entry `index` by its number part; entries come in ascending order, each once.
   void Judge(std::size_t index, std::string_view number) {
-    bool match = false;
-    if (!failure_) {
-      try {
-        match = direct_ != nullptr ? direct_(number) : call_(test_, number);
-      } catch (...) {
-        failure_ = std::current_exception();
-        failed_at_ = index;
-      }
+    bits_.Extend(index);
+    if (failure_) return;
+    try {
+      if (direct_ != nullptr ? direct_(number) : call_(test_, number)) bits_.Set(index);
+    } catch (...) {
+      failure_ = std::current_exception();
+      failed_at_ = index;
     }
-    bits_.Append(match);
   }
 
   // The verdicts so far, one per entry judged.

@@ -26,18 +26,12 @@ class Matches {
   // A wide range can match billions of numbers; the file gets them all, the list this many.
   static constexpr std::size_t kMaxGeneratedRows = 1'000'000;
 
-  // Prepares for a scan that tests the first `entries` loaded entries.
-  void StartScan(std::size_t entries) {
+  // Holds a scan's result: the `count` entries set in `good`.
+  void SetScanned(EntryBitmap good, std::size_t count) {
     Clear();
-    held_.emplace<Scanned>(entries);
+    held_ = Scanned{std::move(good)};
+    entries_ = count;
   }
-  // Entries arrive in ascending order, each once.
-  void AddEntry(std::size_t index) {
-    std::get<Scanned>(held_).good.Set(index);
-    ++entries_;
-  }
-  // The scan's bitmap: the entries in GoodList.
-  const EntryBitmap& Bits() const { return std::get<Scanned>(held_).good; }
 
   // The pairs of one first entry: (first, entries[offset + k]) for k below count, in that order.
   // `before` counts the pairs of the runs before it, so pair k is found without a walk.
@@ -132,7 +126,6 @@ class Matches {
 
  private:
   struct Scanned {
-    explicit Scanned(std::size_t entries) : good(entries) {}
     EntryBitmap good;
   };
   struct Pairs {

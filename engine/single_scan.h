@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "engine/entry_bitmap.h"
 #include "engine/load_verdicts.h"
 #include "engine/loading_writers.h"
 #include "engine/progress_sink.h"
@@ -13,12 +15,13 @@
 namespace orbisk {
 
 // Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order: the
-// entries it selects go to GoodList (started for them) and are counted in FoundCount, with the
-// progress and Stop of a scan; then sets the status text. False when a Stop ended it. Whatever
-// `verdict` throws leaves it at that entry.
+// entries it selects are counted in FoundCount as they come, with the progress and Stop of a scan,
+// and go to GoodList once all are taken; then sets the status text. False when a Stop ended it.
+// Whatever `verdict` throws leaves it at that entry.
 template <class Verdict>
 bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
-  state.GoodList.StartScan(static_cast<std::size_t>(entries));
+  EntryBitmap good(static_cast<std::size_t>(entries));
+  std::size_t found = 0;
   const std::int64_t interval = 1000 * state.SpeedFactor;
   std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
   for (std::int64_t i = 0; i < entries; ++i) {
@@ -30,10 +33,12 @@ bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, V
       sink.ProcessMessages();
     }
     if (verdict(static_cast<std::size_t>(i))) {
-      state.GoodList.AddEntry(static_cast<std::size_t>(i));
+      good.Set(static_cast<std::size_t>(i));
+      ++found;
       ++state.FoundCount;
     }
   }
+  state.GoodList.SetScanned(std::move(good), found);
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
   return true;
 }
