@@ -28,8 +28,9 @@ class LoadVerdicts {
   LoadVerdicts(const LoadVerdicts&) = delete;
   LoadVerdicts& operator=(const LoadVerdicts&) = delete;
 
-  // Judges entry `index` by its number part; entries come in ascending order, each once.
-  void Judge(std::size_t index, std::string_view number) {
+  // Judges entry `index` by its number part, and gives the verdict; entries come in ascending
+  // order, each once.
+  bool Judge(std::size_t index, std::string_view number) {
     bool match = false;
     if (!failure_) {
       try {
@@ -40,6 +41,7 @@ class LoadVerdicts {
       }
     }
     bits_.Append(match);
+    return match;
   }
 
   // The verdicts so far, one per entry judged.

@@ -96,7 +96,7 @@ void ResultWriters::Follow() {
     lock.unlock();
     const Output& output = outputs_[k];
     set_.WriteTo(k, [&](ResultFile& result) {
-      WriteEntries(result, list_, *output.bits, EntriesWith::BitSet, from, until);
+      WriteEntries(result, list_, 0, *output.bits, EntriesWith::BitSet, from, until);
     });
     lock.lock();
     file.written = until;
@@ -109,8 +109,8 @@ void ResultWriters::Follow() {
 // bytes: in a file with CR LF line ends, most of a file that takes most of the list. The bitmaps
 // of the output and of such lines are walked a word at a time, and each stretch of entries taken
 // that the buffer holds with CR LF costs one look, whatever its length.
-void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& bits,
-                  EntriesWith which, std::size_t from, std::size_t until) {
+void WriteEntries(ResultFile& file, const NumberList& list, std::size_t list_base,
+                  const EntryBitmap& bits, EntriesWith which, std::size_t from, std::size_t until) {
   constexpr std::size_t kPerWord = EntryBitmap::kEntriesPerWord;
   const char* run = nullptr;
   std::size_t run_size = 0;
@@ -122,12 +122,13 @@ void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& b
     std::uint64_t taken = which == EntriesWith::BitSet ? bits.WordAt(first) : ~bits.WordAt(first);
     if (until - first < kPerWord) taken &= (std::uint64_t{1} << (until - first)) - 1;
     if (taken == 0) continue;
-    const std::uint64_t with_cr_lf = taken & list.CrLfLines(first);
+    const std::size_t local = first - list_base;
+    const std::uint64_t with_cr_lf = taken & list.CrLfLines(local);
     while (taken != 0) {
       const auto bit = static_cast<std::size_t>(std::countr_zero(taken));
       if ((with_cr_lf >> bit & 1) == 0) {
         flush();
-        file.Append(list.Entry(first + bit));
+        file.Append(list.Entry(local + bit));
         taken &= taken - 1;
         continue;
       }
@@ -135,7 +136,7 @@ void WriteEntries(ResultFile& file, const NumberList& list, const EntryBitmap& b
       const std::uint64_t after = ~(with_cr_lf >> bit);
       const std::size_t length =
           after == 0 ? kPerWord - bit : static_cast<std::size_t>(std::countr_zero(after));
-      const std::string_view lines = list.LinesWithCrLf(first + bit, first + bit + length - 1);
+      const std::string_view lines = list.LinesWithCrLf(local + bit, local + bit + length - 1);
       if (run_size != 0 && lines.data() == run + run_size) {
         run_size += lines.size();
       } else {

@@ -107,6 +107,7 @@ Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink
 Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   std::optional<ResultSet> files;
   if (settings.write_files) files.emplace(GoodAndBadFiles(state.ResultDir));
+  state.List.Clear();
   CollectMatches(state, sink, 0, [](std::size_t) { return false; });
   if (!files) return {RunEnd::Completed};
   if (!FinishWithPauses(*files, state.Running, sink, [&] { files->Complete(); }))
@@ -114,9 +115,10 @@ Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink&
   return {RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
 }
 
-// A run of one single-number test judges each line while the list loads, where its bytes are at
-// hand, and writes it to its result file right behind; the search stage then reads the verdicts
-// back, with the progress and Stop of a scan, and finishes the files.
+// A run of one single-number test streams its list: it judges each line while the list loads,
+// where its bytes are at hand, writes it to its result file right behind and keeps only the
+// entries it found; the search stage then reads the verdicts back, with the progress and Stop of a
+// scan, and finishes the files.
 Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   if (settings.write_files) PrepareResultFolder(state, sink);
   return WithChosenTest(

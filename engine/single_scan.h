@@ -12,13 +12,14 @@
 
 namespace orbisk {
 
-// Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order: the
-// entries it selects go to GoodList (started for them) and are counted in FoundCount, with the
-// progress and Stop of a scan; then sets the status text. False when a Stop ended it. Whatever
-// `verdict` throws leaves it at that entry.
+// Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order, with
+// the progress and Stop of a scan, and counts those it selects in FoundCount; then sets the status
+// text. The loading kept a copy of each entry it selects in state.List, the k-th one as entry k,
+// and GoodList gets them all. False when a Stop ended it. Whatever `verdict` throws leaves it at
+// that entry.
 template <class Verdict>
 bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
-  state.GoodList.StartScan(static_cast<std::size_t>(entries));
+  state.GoodList.StartScan(state.List.Count());
   const std::int64_t interval = 1000 * state.SpeedFactor;
   std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
   for (std::int64_t i = 0; i < entries; ++i) {
@@ -30,7 +31,7 @@ bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, V
       sink.ProcessMessages();
     }
     if (verdict(static_cast<std::size_t>(i))) {
-      state.GoodList.AddEntry(static_cast<std::size_t>(i));
+      state.GoodList.AddEntry(static_cast<std::size_t>(state.FoundCount));
       ++state.FoundCount;
     }
   }
