@@ -16,11 +16,16 @@ namespace {
 using testing::RecordingSink;
 using testing::TempDir;
 
-// What a run may map beyond what the process maps before it starts.
+// What a run may map beyond what the process maps before it starts. AddressSanitizer's allocator
+// maps memory in regions of its own, some of them megabytes at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr rlim_t kLimit = rlim_t{96} << 20;
+#else
 constexpr rlim_t kLimit = rlim_t{48} << 20;
+#endif
 // orbisk-cli maps its program, its libraries and its threads' stacks as well.
 constexpr rlim_t kProgramLimit = rlim_t{96} << 20;
-constexpr std::size_t kListBytes = std::size_t{256} << 20;
+constexpr std::size_t kListBytes = std::size_t{320} << 20;
 
 rlim_t MappedBytes() {
   std::FILE* status = std::fopen("/proc/self/status", "r");
@@ -34,11 +39,12 @@ rlim_t MappedBytes() {
 }
 
 // A list of kListBytes or a little more, written a block at a time: LF and CR LF line ends, a
-// stray CR, lines too short to load, and one mirror in a hundred lines.
+// stray CR, lines too short to load, and one mirror in ten thousand lines (the rows found are kept,
+// and they are not what this is about).
 std::filesystem::path WriteLargeList(const TempDir& dir) {
   std::string block;
   for (int i = 0; i < 100'000; ++i) {
-    if (i % 100 == 7) {
+    if (i % 10'000 == 7) {
       block += "1234" + std::to_string(i % 10) + "4321;found\r\n";
     } else if (i % 1000 == 11) {
       block += "12;short\n";
@@ -109,7 +115,7 @@ class MemoryLimitTest : public ::testing::Test {
 };
 
 TEST_F(MemoryLimitTest, AStreamedRunSortsAListSeveralTimesLargerThanItsMemory) {
-  ASSERT_GE(std::filesystem::file_size(list_), 5 * kLimit);
+  ASSERT_GE(std::filesystem::file_size(list_), 3 * kLimit);
   ASSERT_EQ(Run(Category::Mirrors, dir_ / "unlimited", false).end, RunEnd::Completed);
   const std::size_t unlimited_rows = rows_;
   ASSERT_GT(unlimited_rows, 0u);
@@ -125,7 +131,7 @@ TEST_F(MemoryLimitTest, AStreamedRunSortsAListSeveralTimesLargerThanItsMemory) {
 // AddressSanitizer reserves terabytes of address space at start: under `ulimit -v` the program
 // cannot even begin. The engine's run above covers this in that build.
 TEST_F(MemoryLimitTest, OrbiskCliSortsAListSeveralTimesLargerThanItsMemory) {
-  ASSERT_GE(std::filesystem::file_size(list_), 2 * kProgramLimit);
+  ASSERT_GE(std::filesystem::file_size(list_), 3 * kProgramLimit);
   ASSERT_EQ(Run(Category::Mirrors, dir_ / "unlimited", false).end, RunEnd::Completed);
   const auto folder = dir_ / "cli";
   const auto run = testing::RunProgram(
