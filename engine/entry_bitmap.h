@@ -5,8 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/big_buffer.h"
+#include <vector>
 
 namespace orbisk {
 
@@ -59,7 +58,7 @@ class EntryBitmap {
   }
 
  private:
-  BigArray<std::uint64_t> words_;
+  std::vector<std::uint64_t> words_;
   std::size_t entries_;
 };
 

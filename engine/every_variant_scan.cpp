@@ -39,7 +39,7 @@ class Judging {
         combination_(settings.combination),
         with_mask_(!settings.mask.empty()),
         with_combination_(!settings.combination.empty()),
-        bitmaps_(Bitmaps(variants, entries)),
+        bitmaps_(variants, EntryBitmap(entries)),
         blocks_((entries + kBlock - 1) / kBlock),
         block_found_(blocks_ * variants),
         done_(blocks_),
@@ -104,13 +104,6 @@ class Judging {
     std::size_t entry = kNoEntry;
     std::string message;
   };
-
-  static std::vector<EntryBitmap> Bitmaps(std::size_t variants, std::size_t entries) {
-    std::vector<EntryBitmap> bitmaps;
-    bitmaps.reserve(variants);
-    for (std::size_t k = 0; k < variants; ++k) bitmaps.emplace_back(entries);
-    return bitmaps;
-  }
 
   // The verdicts of the variants on a number that only their own tests can judge. Blocks are
   // judged in any order, so of the errors of a variant the one of the earliest entry is kept:
