@@ -126,6 +126,17 @@ std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::ato
   return got;
 }
 
+// A single-number test's verdicts, and its result files when it writes them.
+struct LoadedTest {
+  bool Judge(std::size_t index, std::string_view number) { return verdicts.Judge(index, number); }
+  void WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole) {
+    if (writers != nullptr) writers->WriteUpTo(stretch, base, whole);
+  }
+
+  LoadVerdicts& verdicts;
+  LoadingWriters* writers;
+};
+
 // Tells a read still under way to give up, on every way out of the reading.
 class GiveUpReadingOnExit {
  public:
@@ -145,15 +156,17 @@ class GiveUpReadingOnExit {
 // With verdicts the list streams: the loaded stretch (`list_`) holds only the entries not yet
 // written and the line being read, carried to the front of the other buffer with each chunk, and
 // state.List gets a copy of each entry found.
+// `judge` is what a streamed load judges and writes its entries with (see LoadedTest), null for a
+// list loaded whole.
+template <class Judge>
 class ListLoader {
  public:
-  ListLoader(RunState& state, ProgressSink& sink, LoadVerdicts* verdicts, LoadingWriters* writers)
+  ListLoader(RunState& state, ProgressSink& sink, Judge* judge)
       : state_(state),
-        streaming_(verdicts != nullptr),
+        streaming_(judge != nullptr),
         list_(streaming_ ? stretch_ : state.List),
         sink_(sink),
-        verdicts_(verdicts),
-        writers_(writers),
+        judge_(judge),
         interval_(10 * state.SpeedFactor) {
     // Lines stay where they are read, so loading always starts from an empty list.
     state.List.Clear();
@@ -219,7 +232,7 @@ class ListLoader {
     if (!EndLine(filled, false)) return false;
     if (any_entry_) AddTail(filled);
     list_.end_ = filled;
-    if (writers_ != nullptr) writers_->WriteUpTo(list_, base_, base_ + list_.Count());
+    if (streaming_) judge_->WriteUpTo(list_, base_, base_ + list_.Count());
     return true;
   }
 
@@ -305,8 +318,8 @@ class ListLoader {
       if (!IndexLines(read_ + std::min(filled - read_, kPauseBytes - (read_ - quiet_from_))))
         return false;
       // The last entry is not whole until the next one starts: what follows it may grow.
-      if (writers_ != nullptr && list_.Count() > 0)
-        writers_->WriteUpTo(list_, base_, EntryBitmap::WordStart(base_ + list_.Count() - 1));
+      if (streaming_ && list_.Count() > 0)
+        judge_->WriteUpTo(list_, base_, EntryBitmap::WordStart(base_ + list_.Count() - 1));
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();
@@ -378,8 +391,8 @@ class ListLoader {
     if (!state_.Running) return false;
     if (state_.LoadedCount == kMaxEntries) TooManyLines();
     if (any_entry_) AddTail(start);
-    if (verdicts_ != nullptr && verdicts_->Judge(static_cast<std::size_t>(state_.LoadedCount),
-                                                 NumberPart({text + start, end - start})))
+    if (streaming_ && judge_->Judge(static_cast<std::size_t>(state_.LoadedCount),
+                                    NumberPart({text + start, end - start})))
       state_.List.Append({text + start, end - start});
     list_.starts_.push_back(start);
     any_entry_ = true;
@@ -434,8 +447,7 @@ class ListLoader {
   std::vector<std::uint64_t> kept_starts_;  // scratch of TakeStreamedChunk
   std::vector<std::uint64_t> kept_tails_;
   ProgressSink& sink_;
-  LoadVerdicts* const verdicts_;
-  LoadingWriters* const writers_;
+  Judge* const judge_;
   const int interval_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
@@ -454,7 +466,14 @@ class ListLoader {
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source, LoadVerdicts* verdicts, LoadingWriters* writers) {
-  return ListLoader(state, sink, verdicts, writers).Load(file, source);
+  if (verdicts == nullptr) return ListLoader<LoadedTest>(state, sink, nullptr).Load(file, source);
+  LoadedTest test{*verdicts, writers};
+  return ListLoader<LoadedTest>(state, sink, &test).Load(file, source);
+}
+
+LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
+                       ListSource source, EveryVariantLoad& every) {
+  return ListLoader<EveryVariantLoad>(state, sink, &every).Load(file, source);
 }
 
 }  // namespace orbisk

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/every_variant_load.h"
 #include "engine/load_verdicts.h"
 #include "engine/loading_writers.h"
 #include "engine/progress_sink.h"
@@ -30,5 +31,9 @@ enum class ListSource { File, StandardInput };
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source = ListSource::File, LoadVerdicts* verdicts = nullptr,
                        LoadingWriters* writers = nullptr);
+// The same, streamed past every single-number variant at once, each entry judged by all of them
+// and written to the file of each that takes it (see EveryVariantLoad); state.List ends up empty.
+LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
+                       ListSource source, EveryVariantLoad& every);
 
 }  // namespace orbisk

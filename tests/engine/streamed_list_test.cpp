@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/every_variant_scan.h"
 #include "engine/run_search.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/recording_sink.h"
@@ -107,6 +108,24 @@ TEST_P(StreamedList, WritesAndShowsWhatTheLinesHold) {
   EXPECT_TRUE(bad == expected.bad) << bad.size() << " bytes, not " << expected.bad.size();
   EXPECT_TRUE(sink.rows == expected.rows)
       << sink.rows.size() << " rows, not " << expected.rows.size();
+}
+
+// A run of every variant streams its list alike: its combination file is that good.txt.
+TEST_P(StreamedList, ARunOfEveryVariantWritesTheSameLines) {
+  TempDir dir;
+  const std::string list = GetParam().list();
+  RunSettings settings;
+  settings.all_variants = true;
+  settings.combination = "77";
+  settings.list_file = dir.Write("list.txt", list);
+  RunState state;
+  InitRunState(state, dir / "orbisk");
+  RecordingSink sink;
+  ASSERT_EQ(RunSearch(state, settings, sink).end, RunEnd::Completed);
+  const std::string written =
+      testing::ReadBytes(dir / "Result" / EveryVariantFileName(Category::Combination, 0));
+  const std::string expected = SortByHand(list).good;
+  EXPECT_TRUE(written == expected) << written.size() << " bytes, not " << expected.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamedList, ::testing::ValuesIn(kCases), [](const auto& row) {
