@@ -153,11 +153,10 @@ class GiveUpReadingOnExit {
 
 // Reads chunk by chunk and finds the lines where the bytes were read: only a line holding a CR
 // that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
-// With verdicts the list streams: the loaded stretch (`list_`) holds only the entries not yet
-// written and the line being read, carried to the front of the other buffer with each chunk, and
-// state.List gets a copy of each entry found.
-// `judge` is what a streamed load judges and writes its entries with (see LoadedTest), null for a
-// list loaded whole.
+// Given a `judge` (LoadedTest or EveryVariantLoad: Judge and WriteUpTo), the list streams past it:
+// the loaded stretch (`list_`) holds only the entries not yet written and the line being read,
+// carried to the front of the other buffer with each chunk, and state.List gets a copy of each
+// entry the judge keeps. Without one (null), the list is loaded whole into state.List.
 template <class Judge>
 class ListLoader {
  public:
