@@ -61,7 +61,7 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer over the engine and command-line tests: loading reads ahead on a second thread,
-# and good.txt and bad.txt are written on two more while the scan goes on.
+# and the result files are synced on threads of their own while they are written.
 TSAN_TESTS = engine_tests cli_tests run_cases_tests
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_TSAN=ON \

@@ -1,10 +1,11 @@
-// The scan of a run of every variant: each loaded number judged by every single-number variant.
+// The scan of a run of every variant: the verdicts taken while the list streamed, read back.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/every_variant_load.h"
 #include "engine/progress_sink.h"
 #include "engine/run_settings.h"
 #include "engine/run_state.h"
@@ -16,17 +17,19 @@ namespace orbisk {
 // the category table; `variant` is not read for the mask and the combination.
 std::string EveryVariantFileName(Category category, int variant);
 
-// Judges the number part of each loaded entry, in list order, by every single-number item of the
-// category table, and by the mask and the combination when they are not empty, and writes each
-// one's matching entries to its file in state.ResultDir, as a run of that variant alone writes
-// good.txt; all the files are put in place together. A variant whose test raises ConversionError
-// has its file left unwritten: its tally holds the message a run of that variant alone fails with.
-// `tallies` gets one row per variant in table order, the mask and the combination last. A second
-// thread judges blocks of the list beside the run's own where the system gives one; the counter
-// and the files follow the blocks done in list order. False when a Stop ended the scan or came
-// while the files were finished (nothing written). Processes messages every 1000 × SpeedFactor
-// entries of the blocks the run's own thread judges, and while the files are finished.
-bool ScanEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
+// One row per variant of a run of every variant, with its file in `folder`: every single-number
+// item of the category table in table order, then the mask and the combination when they are not
+// empty.
+std::vector<VariantTally> EveryVariantTallies(const RunSettings& settings,
+                                              const std::filesystem::path& folder);
+
+// The search stage of a run of every variant, whose list `every` judged and wrote as it loaded:
+// processes messages every 1000 × SpeedFactor entries with the count found before each, counts
+// each variant's matches into `tallies` and FoundCount, and puts the files in place together. A
+// variant whose test raised ConversionError has its file left unwritten: its tally holds the
+// message a run of that variant alone fails with. False when a Stop ended the scan or came while
+// the files were finished (nothing written).
+bool ScanEveryVariant(RunState& state, ProgressSink& sink, EveryVariantLoad& every,
                       std::vector<VariantTally>& tallies);
 
 }  // namespace orbisk

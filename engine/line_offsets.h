@@ -36,6 +36,12 @@ class LineOffsets {
       narrow_offsets_.push_back(static_cast<std::uint32_t>(offset));
     }
   }
+  // Empties it, keeping its memory for the offsets that follow.
+  void clear() {
+    narrow_offsets_.clear();
+    wide_offsets_.clear();
+    wide_ = false;
+  }
   void Release() noexcept {
     narrow_offsets_.Release();
     wide_offsets_.Release();

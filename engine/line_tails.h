@@ -56,6 +56,11 @@ class LineTails {
     if (tail >= kLong) long_.push_back({short_.size(), tail});
     short_.push_back(static_cast<std::uint8_t>(std::min<std::uint64_t>(tail, kLong)));
   }
+  // Empties it, keeping its memory for the tails that follow.
+  void clear() {
+    short_.clear();
+    long_.clear();
+  }
   void Release() noexcept {
     short_.Release();
     std::vector<LongTail>().swap(long_);

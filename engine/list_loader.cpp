@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -33,6 +35,13 @@ namespace orbisk {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{16} << 20;
+// A streamed list is read in smaller chunks into two buffers that take turns: one is read into
+// while the other is indexed, and both stay in the cache's reach.
+constexpr std::size_t kStreamChunk = std::size_t{4} << 20;
+// Room before a streamed chunk for what the previous one left unfinished: the entries not yet
+// written (fewer than a bitmap word) and the line that goes on in this chunk. A longer line is
+// moved together with the chunk.
+constexpr std::size_t kCarryRoom = std::size_t{1} << 20;
 // Raw bytes between two looks at Running when no progress point comes (lines too short to load, one
 // enormous line): packing or reading this much takes a few milliseconds.
 constexpr std::size_t kPauseBytes = std::size_t{1} << 20;
@@ -117,6 +126,17 @@ std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::ato
   return got;
 }
 
+// A single-number test's verdicts, and its result files when it writes them.
+struct LoadedTest {
+  bool Judge(std::size_t index, std::string_view number) { return verdicts.Judge(index, number); }
+  void WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole) {
+    if (writers != nullptr) writers->WriteUpTo(stretch, base, whole);
+  }
+
+  LoadVerdicts& verdicts;
+  LoadingWriters* writers;
+};
+
 // Tells a read still under way to give up, on every way out of the reading.
 class GiveUpReadingOnExit {
  public:
@@ -133,17 +153,22 @@ class GiveUpReadingOnExit {
 
 // Reads chunk by chunk and finds the lines where the bytes were read: only a line holding a CR
 // that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
+// Given a `judge` (LoadedTest or EveryVariantLoad: Judge and WriteUpTo), the list streams past it:
+// the loaded stretch (`list_`) holds only the entries not yet written and the line being read,
+// carried to the front of the other buffer with each chunk, and state.List gets a copy of each
+// entry the judge keeps. Without one (null), the list is loaded whole into state.List.
+template <class Judge>
 class ListLoader {
  public:
-  ListLoader(RunState& state, ProgressSink& sink, LoadVerdicts* verdicts, LoadingWriters* writers)
+  ListLoader(RunState& state, ProgressSink& sink, Judge* judge)
       : state_(state),
-        list_(state.List),
+        streaming_(judge != nullptr),
+        list_(streaming_ ? stretch_ : state.List),
         sink_(sink),
-        verdicts_(verdicts),
-        writers_(writers),
+        judge_(judge),
         interval_(10 * state.SpeedFactor) {
     // Lines stay where they are read, so loading always starts from an empty list.
-    list_.Clear();
+    state.List.Clear();
   }
 
   LoadEnd Load(const std::filesystem::path& file, ListSource source) {
@@ -158,8 +183,11 @@ class ListLoader {
     File f = from_file ? OpenForReading(file) : OpenStandardInput(file);
     std::error_code ec;
     const auto size_hint = from_file ? std::filesystem::file_size(file, ec) : 0;
-    if (from_file && !ec) {
-      size_hint_ = size_hint;
+    if (from_file && !ec) size_hint_ = size_hint;
+    if (streaming_) {
+      list_.text_.Reserve(kCarryRoom + kStreamChunk);
+      spare_.Reserve(kCarryRoom + kStreamChunk);
+    } else if (from_file && !ec) {
       list_.text_.Reserve(size_hint + 1);
       // A guess of short lines; the index grows without copying when the lines are shorter.
       list_.starts_.Reserve(size_hint / 16 + 1);
@@ -187,6 +215,8 @@ class ListLoader {
     while (!at_end) {
       if (!AwaitRead(next)) return false;
       std::size_t got = next.get();
+      read_bytes_ += got;
+      if (streaming_) filled = TakeStreamedChunk(filled, got);
       if (got == 0) {
         at_end = true;
       } else if (const void* z = std::memchr(text.data() + filled, kCtrlZ, got)) {
@@ -201,8 +231,47 @@ class ListLoader {
     if (!EndLine(filled, false)) return false;
     if (any_entry_) AddTail(filled);
     list_.end_ = filled;
-    if (writers_ != nullptr) writers_->WriteUpTo(list_.Count());
+    if (streaming_) judge_->WriteUpTo(list_, base_, base_ + list_.Count());
     return true;
+  }
+
+  // The chunk just read into the spare buffer, `got` bytes at kCarryRoom, follows what the
+  // stretch still needs of the `filled` bytes indexed so far: the entries not yet written and the
+  // line being read are carried there, the buffers swap, and every position moves with them.
+  // Gives where the chunk now starts.
+  std::size_t TakeStreamedChunk(std::size_t filled, std::size_t got) {
+    // The entries before the last one's word are written; the rest may not be.
+    const std::size_t dropped =
+        list_.Count() > 0 ? EntryBitmap::WordStart(base_ + list_.Count() - 1) - base_ : 0;
+    const std::size_t keep_from = dropped < list_.Count() ? list_.starts_[dropped] : line_start_;
+    const std::size_t carry = filled - keep_from;
+    std::size_t to = kCarryRoom - std::min(carry, kCarryRoom);
+    if (carry > kCarryRoom) {
+      spare_.Reserve(carry + got);
+      std::memmove(spare_.data() + carry, spare_.data() + kCarryRoom, got);
+    }
+    std::memcpy(spare_.data() + to, list_.text_.data() + keep_from, carry);
+    std::swap(list_.text_, spare_);
+    // Positions before the carried bytes (the last pause's) move out of range; the unsigned
+    // differences taken from them stay right.
+    const std::size_t shift = to - keep_from;
+    kept_starts_.clear();
+    kept_tails_.clear();
+    for (std::size_t k = dropped; k < list_.Count(); ++k) {
+      kept_starts_.push_back(list_.starts_[k] + shift);
+      if (k < list_.tails_.size()) kept_tails_.push_back(list_.tails_[k]);
+    }
+    list_.starts_.clear();
+    list_.tails_.clear();
+    for (const std::uint64_t start : kept_starts_) list_.starts_.push_back(start);
+    for (const std::uint64_t tail : kept_tails_) list_.tails_.push_back(tail);
+    base_ += dropped;
+    read_ += shift;
+    quiet_from_ += shift;
+    line_start_ += shift;
+    last_cr_ += shift;
+    entry_end_ += shift;
+    return to + carry;
   }
 
   // Reads the chunk that follows the first `filled` bytes, on a thread of its own where that pays
@@ -210,10 +279,14 @@ class ListLoader {
   // while no read is under way, so the chunk being indexed never moves.
   std::future<std::size_t> ReadChunk(std::FILE* f, const std::filesystem::path& file,
                                      std::size_t filled) {
-    BigBuffer& text = list_.text_;
-    if (text.capacity() == filled) text.Reserve(filled + kChunk);
-    char* const into = text.data() + filled;
-    const std::size_t room = std::min(kChunk, text.capacity() - filled);
+    char* into = spare_.data() + kCarryRoom;
+    std::size_t room = kStreamChunk;
+    if (!streaming_) {
+      BigBuffer& text = list_.text_;
+      if (text.capacity() == filled) text.Reserve(filled + kChunk);
+      into = text.data() + filled;
+      room = std::min(kChunk, text.capacity() - filled);
+    }
     auto read = [this, f, &file, into, room] {
       int error = 0;
       const std::size_t got = ReadBytes(f, into, room, give_up_reading_, error);
@@ -222,7 +295,7 @@ class ListLoader {
       return got;
     };
     // The rest of a small file is read at once: a thread would cost more than it saves.
-    if (size_hint_ <= filled + kPauseBytes) return std::async(std::launch::deferred, read);
+    if (size_hint_ <= read_bytes_ + kPauseBytes) return std::async(std::launch::deferred, read);
     return StartOrDoWhenAwaited(read);
   }
 
@@ -241,10 +314,11 @@ class ListLoader {
   // seen.
   bool IndexPausing(std::size_t filled) {
     while (read_ < filled) {
-      if (!IndexLines(std::min(filled, quiet_from_ + kPauseBytes))) return false;
+      if (!IndexLines(read_ + std::min(filled - read_, kPauseBytes - (read_ - quiet_from_))))
+        return false;
       // The last entry is not whole until the next one starts: what follows it may grow.
-      if (writers_ != nullptr && list_.Count() > 0)
-        writers_->WriteUpTo(EntryBitmap::WordStart(list_.Count() - 1));
+      if (streaming_ && list_.Count() > 0)
+        judge_->WriteUpTo(list_, base_, EntryBitmap::WordStart(base_ + list_.Count() - 1));
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();
@@ -316,8 +390,9 @@ class ListLoader {
     if (!state_.Running) return false;
     if (state_.LoadedCount == kMaxEntries) TooManyLines();
     if (any_entry_) AddTail(start);
-    if (verdicts_ != nullptr)
-      verdicts_->Judge(list_.starts_.size(), NumberPart({text + start, end - start}));
+    if (streaming_ && judge_->Judge(static_cast<std::size_t>(state_.LoadedCount),
+                                    NumberPart({text + start, end - start})))
+      state_.List.Append({text + start, end - start});
     list_.starts_.push_back(start);
     any_entry_ = true;
     entry_end_ = end;
@@ -363,28 +438,41 @@ class ListLoader {
   }
 
   RunState& state_;
+  const bool streaming_;
+  NumberList stretch_;  // what a streamed list holds of its entries
   NumberList& list_;
+  BigBuffer spare_;       // the buffer a streamed list is read into while the other is indexed
+  std::size_t base_ = 0;  // the entry of the list that is entry 0 of `list_`
+  std::vector<std::uint64_t> kept_starts_;  // scratch of TakeStreamedChunk
+  std::vector<std::uint64_t> kept_tails_;
   ProgressSink& sink_;
-  LoadVerdicts* const verdicts_;
-  LoadingWriters* const writers_;
+  Judge* const judge_;
   const int interval_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
   // The file's size when known (a regular file), else as good as endless.
   std::uintmax_t size_hint_ = static_cast<std::uintmax_t>(-1);
   std::atomic<bool> give_up_reading_{false};
-  std::size_t read_ = 0;        // raw bytes indexed
-  std::size_t quiet_from_ = 0;  // raw bytes indexed at the last progress point or pause
-  std::size_t line_start_ = 0;  // where the current line starts
-  std::size_t last_cr_ = 0;     // the last CR seen in it, when it holds any
-  std::size_t crs_ = 0;         // the CRs in it so far
-  std::size_t entry_end_ = 0;   // where the last entry added ends
+  std::uintmax_t read_bytes_ = 0;  // bytes of the file read so far
+  std::size_t read_ = 0;           // raw bytes indexed
+  std::size_t quiet_from_ = 0;     // raw bytes indexed at the last progress point or pause
+  std::size_t line_start_ = 0;     // where the current line starts
+  std::size_t last_cr_ = 0;        // the last CR seen in it, when it holds any
+  std::size_t crs_ = 0;            // the CRs in it so far
+  std::size_t entry_end_ = 0;      // where the last entry added ends
   bool any_entry_ = false;
 };
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source, LoadVerdicts* verdicts, LoadingWriters* writers) {
-  return ListLoader(state, sink, verdicts, writers).Load(file, source);
+  if (verdicts == nullptr) return ListLoader<LoadedTest>(state, sink, nullptr).Load(file, source);
+  LoadedTest test{*verdicts, writers};
+  return ListLoader<LoadedTest>(state, sink, &test).Load(file, source);
+}
+
+LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
+                       ListSource source, EveryVariantLoad& every) {
+  return ListLoader<EveryVariantLoad>(state, sink, &every).Load(file, source);
 }
 
 }  // namespace orbisk

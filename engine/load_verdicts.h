@@ -28,16 +28,21 @@ class LoadVerdicts {
   LoadVerdicts(const LoadVerdicts&) = delete;
   LoadVerdicts& operator=(const LoadVerdicts&) = delete;
 
-  // Judges entry `index` by its number part; entries come in ascending order, each once.
-  void Judge(std::size_t index, std::string_view number) {
+  // Judges entry `index` by its number part, and gives the verdict; entries come in ascending
+  // order, each once.
+  bool Judge(std::size_t index, std::string_view number) {
     bits_.Extend(index);
-    if (failure_) return;
+    if (failure_) return false;
     try {
-      if (direct_ != nullptr ? direct_(number) : call_(test_, number)) bits_.Set(index);
+      if (direct_ != nullptr ? direct_(number) : call_(test_, number)) {
+        bits_.Set(index);
+        return true;
+      }
     } catch (...) {
       failure_ = std::current_exception();
       failed_at_ = index;
     }
+    return false;
   }
 
   // The verdicts so far, one per entry judged.

@@ -7,13 +7,13 @@
 namespace orbisk {
 
 LoadingWriters::LoadingWriters(const RunState& state, const LoadVerdicts& verdicts)
-    : list_(state.List), verdicts_(verdicts), files_(GoodAndBadFiles(state.ResultDir)) {}
+    : verdicts_(verdicts), files_(GoodAndBadFiles(state.ResultDir)) {}
 
-void LoadingWriters::WriteUpTo(std::size_t whole) {
+void LoadingWriters::WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole) {
   if (whole <= written_) return;
   for (std::size_t k = 0; k < files_.size(); ++k) {
     files_.WriteTo(k, [&](ResultFile& file) {
-      WriteEntries(file, list_, verdicts_.Bits(),
+      WriteEntries(file, stretch, base, verdicts_.Bits(),
                    k == 0 ? EntriesWith::BitSet : EntriesWith::BitClear, written_, whole);
     });
   }

@@ -16,17 +16,17 @@ namespace orbisk {
 // follows only reads the verdicts back, and then finishes these files (FinishWithPauses).
 class LoadingWriters {
  public:
-  // Made in state.ResultDir, for the entries of state.List and their `verdicts`.
+  // Made in state.ResultDir, for the entries judged into `verdicts`.
   LoadingWriters(const RunState& state, const LoadVerdicts& verdicts);
 
   // The entries before `whole` are loaded whole (their line and what follows it found) and judged:
-  // those not yet written are written. Called with ascending values, each the start of a word of
-  // the bitmap (EntryBitmap::WordStart) but the last.
-  void WriteUpTo(std::size_t whole);
+  // those not yet written are written, from `stretch`, which holds the entries from `base` (a
+  // word's start) on, up to `whole` at least. Called with ascending values, each the start of a
+  // word of the bitmap (EntryBitmap::WordStart) but the last.
+  void WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole);
   ResultSet& Files() { return files_; }
 
  private:
-  const NumberList& list_;
   const LoadVerdicts& verdicts_;
   ResultSet files_;
   std::size_t written_ = 0;

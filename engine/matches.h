@@ -16,8 +16,9 @@
 namespace orbisk {
 
 // What a run found, of one of four kinds, whichever it put here last. The single-number scan puts
-// whole entries here, recorded in a bitmap of the loaded entries; `BadList` is then every scanned
-// entry whose bit is clear, in list order. The pair search puts pairs of list entries here, each
+// whole entries here, recorded in a bitmap of the list's entries; a streamed run's list holds only
+// the entries it found, all of them set, and its `BadList` went to bad.txt as it loaded. The pair
+// search puts pairs of list entries here, each
 // shown as three entries: the first number, the second and an empty one. Generator mode puts the
 // numbers it found here, as values, up to kMaxGeneratedRows of them. The rating puts the entries
 // it kept here in its own order, best first.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/big_buffer.h"
@@ -14,7 +15,9 @@ namespace orbisk {
 // The accepted lines of a list file, in file order, without line ends. Entry i is the number part
 // `Number(i)` followed by the tail `Tail(i)`. The lines stay where the file's bytes were read, in
 // one buffer, each followed by what came after it in the file (its line end, and the lines too
-// short to load), so ten million lines cost the file's size plus five bytes a line.
+// short to load), so ten million lines cost the file's size plus five bytes a line. A run that
+// streams its list holds only a stretch of it here while it loads, and keeps the entries it found
+// in another one (Append).
 class NumberList {
  public:
   std::size_t Count() const { return starts_.size(); }
@@ -43,6 +46,20 @@ class NumberList {
     return {text_.data() + start, static_cast<std::size_t>(Limit(last) - start)};
   }
 
+  // Adds an entry after the last one, followed by CR LF: a list of copied entries, such as the rows
+  // a streamed run found.
+  void Append(std::string_view entry) {
+    const std::uint64_t start = end_;
+    text_.Reserve(start + entry.size() + 2);
+    char* const to = text_.data() + start;
+    std::memcpy(to, entry.data(), entry.size());
+    to[entry.size()] = '\r';
+    to[entry.size() + 1] = '\n';
+    starts_.push_back(start);
+    tails_.push_back(2);
+    end_ = start + entry.size() + 2;
+  }
+
   // Empties the list and gives its memory back.
   void Clear() noexcept {
     text_.Release();
@@ -52,6 +69,7 @@ class NumberList {
   }
 
  private:
+  template <class Judge>
   friend class ListLoader;
 
   // Where what follows entry i ends: the next entry's start.

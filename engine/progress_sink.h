@@ -41,7 +41,7 @@ class RatedRows;
 //   One seen once they are in place ends the display stage and leaves the status text that
 //   counts them.
 // - An error is never passed to the sink: RunSearch returns it (RunOutcome) after freeing the
-//   options, and the front end shows its message. It leaves the result files as ResultWriters
+//   options, and the front end shows its message. It leaves the result files as ResultSet
 //   describes, the status text as last set (which may already count the matches: a window then
 //   shows FailureStatusText instead), and no rows.
 class ProgressSink : public PauseSink {

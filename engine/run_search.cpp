@@ -48,13 +48,13 @@ void PrepareResultFolder(const RunState& state, ProgressSink& sink) {
   RecoverResultFolder(state.ResultDir, sink);
 }
 
-// The loading stage, judging each entry into `verdicts` and writing it out through `writers` when
-// given, and the start of the search stage once the whole list is loaded.
-RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink,
-                LoadVerdicts* verdicts, LoadingWriters* writers) {
+// The loading stage, load(source) (a LoadNumberList), and the start of the search stage once the
+// whole list is loaded.
+template <class Load>
+RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink, Load&& load) {
   const ListSource source =
       settings.list_from_standard_input ? ListSource::StandardInput : ListSource::File;
-  switch (LoadNumberList(state, settings.list_file, sink, source, verdicts, writers)) {
+  switch (load(source)) {
     case LoadEnd::NoSuchFile:
       return RunEnd::NoSuchFile;
     case LoadEnd::Stopped:
@@ -71,22 +71,29 @@ RunEnd LoadList(RunState& state, const RunSettings& settings, ProgressSink& sink
 template <class Search>
 Searched AfterLoading(RunState& state, const RunSettings& settings, ProgressSink& sink,
                       Search&& search) {
-  const RunEnd loaded = LoadList(state, settings, sink, nullptr, nullptr);
+  const RunEnd loaded = LoadList(state, settings, sink, [&](ListSource source) {
+    return LoadNumberList(state, settings.list_file, sink, source);
+  });
   return loaded == RunEnd::Completed ? search() : Searched{loaded};
 }
 
+// A run of every variant streams its list as a run of one test does, each entry judged by every
+// variant and written to the file of each that takes it.
 Searched SearchEveryVariant(RunState& state, const RunSettings& settings, ProgressSink& sink,
                             RunOutcome& outcome) {
   PrepareResultFolder(state, sink);
-  return AfterLoading(state, settings, sink, [&] {
-    if (!ScanEveryVariant(state, settings, sink, outcome.variants))
-      return Searched{RunEnd::Stopped};
-    Searched searched{RunEnd::Completed};
-    for (const VariantTally& tally : outcome.variants) {
-      if (tally.error.empty()) searched.files.push_back(tally.file);
-    }
-    return searched;
+  outcome.variants = EveryVariantTallies(settings, state.ResultDir);
+  EveryVariantLoad every(settings, outcome.variants, 1000 * state.SpeedFactor);
+  const RunEnd loaded = LoadList(state, settings, sink, [&](ListSource source) {
+    return LoadNumberList(state, settings.list_file, sink, source, every);
   });
+  if (loaded != RunEnd::Completed) return {loaded};
+  if (!ScanEveryVariant(state, sink, every, outcome.variants)) return {RunEnd::Stopped};
+  Searched searched{RunEnd::Completed};
+  for (const VariantTally& tally : outcome.variants) {
+    if (tally.error.empty()) searched.files.push_back(tally.file);
+  }
+  return searched;
 }
 
 Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink& sink,
@@ -107,6 +114,7 @@ Searched SearchRating(RunState& state, const RunSettings& settings, ProgressSink
 Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   std::optional<ResultSet> files;
   if (settings.write_files) files.emplace(GoodAndBadFiles(state.ResultDir));
+  state.List.Clear();
   CollectMatches(state, sink, 0, [](std::size_t) { return false; });
   if (!files) return {RunEnd::Completed};
   if (!FinishWithPauses(*files, state.Running, sink, [&] { files->Complete(); }))
@@ -114,9 +122,10 @@ Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink&
   return {RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};
 }
 
-// A run of one single-number test judges each line while the list loads, where its bytes are at
-// hand, and writes it to its result file right behind; the search stage then reads the verdicts
-// back, with the progress and Stop of a scan, and finishes the files.
+// A run of one single-number test streams its list: it judges each line while the list loads,
+// where its bytes are at hand, writes it to its result file right behind and keeps only the
+// entries it found; the search stage then reads the verdicts back, with the progress and Stop of a
+// scan, and finishes the files.
 Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSink& sink) {
   if (settings.write_files) PrepareResultFolder(state, sink);
   return WithChosenTest(
@@ -124,12 +133,16 @@ Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSin
       [&](auto test) {
         LoadVerdicts verdicts(test);
         if (!settings.write_files) {
-          const RunEnd loaded = LoadList(state, settings, sink, &verdicts, nullptr);
+          const RunEnd loaded = LoadList(state, settings, sink, [&](ListSource source) {
+            return LoadNumberList(state, settings.list_file, sink, source, &verdicts);
+          });
           if (loaded != RunEnd::Completed) return Searched{loaded};
           return Searched{EndOf(CollectMatches(state, sink, state.LoadedCount, verdicts))};
         }
         LoadingWriters writers(state, verdicts);
-        const RunEnd loaded = LoadList(state, settings, sink, &verdicts, &writers);
+        const RunEnd loaded = LoadList(state, settings, sink, [&](ListSource source) {
+          return LoadNumberList(state, settings.list_file, sink, source, &verdicts, &writers);
+        });
         if (loaded != RunEnd::Completed) return Searched{loaded};
         if (!ScanJudged(state, sink, verdicts, writers)) return Searched{RunEnd::Stopped};
         return Searched{RunEnd::Completed, GoodAndBadFiles(state.ResultDir)};

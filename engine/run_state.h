@@ -10,8 +10,8 @@
 namespace orbisk {
 
 struct RunState {
-  NumberList List;                  // `Numbers` and `Tails`
-  Matches GoodList;                 // the scan's `BadList` is every entry of List not in it
+  NumberList List;                  // `Numbers` and `Tails`; after a streamed load, those found
+  Matches GoodList;                 // what the result list shows (see Matches)
   std::filesystem::path ResultDir;  // where the result files go (DefaultResultDir, or the user's)
   bool Running = false;             // cleared by Stop; read by the run at its progress points
   int SpeedFactor = 1;              // 1 for "Normal", 10 for "Fast"

@@ -14,13 +14,14 @@
 
 namespace orbisk {
 
-// Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order: the
-// entries it selects are counted in FoundCount as they come, with the progress and Stop of a scan,
-// and go to GoodList once all are taken; then sets the status text. False when a Stop ended it.
+// Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order, with
+// the progress and Stop of a scan, and counts those it selects in FoundCount as they come; then
+// sets the status text. The loading kept a copy of each entry it selects in state.List, the k-th
+// one as entry k, and GoodList gets them all once all are taken. False when a Stop ended it.
 // Whatever `verdict` throws leaves it at that entry.
 template <class Verdict>
 bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
-  EntryBitmap good(static_cast<std::size_t>(entries));
+  EntryBitmap good(state.List.Count());
   std::size_t found = 0;
   const std::int64_t interval = 1000 * state.SpeedFactor;
   std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
@@ -33,8 +34,7 @@ bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, V
       sink.ProcessMessages();
     }
     if (verdict(static_cast<std::size_t>(i))) {
-      good.Set(static_cast<std::size_t>(i));
-      ++found;
+      good.Set(found++);
       ++state.FoundCount;
     }
   }

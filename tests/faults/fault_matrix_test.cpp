@@ -538,7 +538,8 @@ const Fault kFaults[] = {
          },
      .no_hard_links = true,
      .failing_rename = "bad.txt"},
-    {.name = "not enough memory",
+    // A pair search holds the whole list; a single-number run streams it (memory_limit_test.cpp).
+    {.name = "not enough memory for a pair search",
      .prepare =
          [](const TempDir& dir, Expected& e) {
            std::string list;
@@ -548,6 +549,7 @@ const Fault kFaults[] = {
            e = {RunEnd::Failed, 5, "Not enough memory for the list \"" + path.string() + "\""};
            return path;
          },
+     .category = Category::Pairs,
      .limit = RLIMIT_AS,
      .limit_bytes = 16 << 20},
 };

@@ -1,0 +1,138 @@
+// A streamed run's files and rows where lines cross the chunks it reads and the bytes it carries.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/every_variant_scan.h"
+#include "engine/run_search.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/recording_sink.h"
+
+namespace orbisk {
+namespace {
+
+using testing::RecordingSink;
+using testing::TempDir;
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// What the files of a run of the combination "77" hold, worked out line by line: a line ends at
+// LF, its CRs are dropped, it is loaded when its part before the first ";" has five bytes or more,
+// and it goes to good.txt when that part holds "77".
+struct Sorted {
+  std::string good;
+  std::string bad;
+  std::vector<std::string> rows;
+};
+
+Sorted SortByHand(std::string_view list) {
+  Sorted sorted;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find('\n'), list.size());
+    std::string line;
+    for (const char c : list.substr(0, end)) {
+      if (c != '\r') line += c;
+    }
+    list.remove_prefix(std::min(end + 1, list.size()));
+    const std::string number = line.substr(0, line.find(';'));
+    if (number.size() < 5) continue;
+    const bool found = number.find("77") != std::string::npos;
+    (found ? sorted.good : sorted.bad) += line + "\r\n";
+    if (found) sorted.rows.push_back(number);
+  }
+  return sorted;
+}
+
+struct StreamCase {
+  std::string name;
+  std::function<std::string()> list;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Lines of `count` short entries, every third one found, with LF and CR LF ends.
+std::string ShortLines(int count, int from = 0) {
+  std::string lines;
+  for (int i = from; i < from + count; ++i)
+    lines += std::to_string(100'000 + i) + (i % 3 == 0 ? "77;a\r\n" : ";b\n");
+  return lines;
+}
+
+const StreamCase kCases[] = {
+    {"many short lines over several chunks", [] { return ShortLines(1'500'000); }},
+    {"a tail longer than a chunk",
+     [] {
+       return ShortLines(1000) + "12377;" + std::string(9 * kMiB, 't') + "\r\n" + ShortLines(9);
+     }},
+    {"a number part longer than a chunk, judged whole",
+     [] {
+       return ShortLines(100) + std::string(9 * kMiB, '1') + "77;x\n" + std::string(6 * kMiB, '2') +
+              ";y\r\n" + ShortLines(100, 5);
+     }},
+    {"a line longer than the room for what is carried, without an end",
+     [] { return ShortLines(200'000) + "55577" + std::string(3 * kMiB, 'z'); }},
+    {"stray CRs all over a long line",
+     [] {
+       std::string line = "12\r3\r77";
+       for (int i = 0; i < 400'000; ++i) line += ";\r\r" + std::to_string(i);
+       return ShortLines(300'000) + line + "\n" + ShortLines(10);
+     }},
+    {"an entry followed by megabytes of lines too short to load",
+     [] {
+       std::string lines = ShortLines(50) + "98776;kept\r\n";
+       for (int i = 0; i < 1'200'000; ++i) lines += i % 2 == 0 ? "1;\n" : "77\r\n";
+       return lines + ShortLines(50, 7);
+     }},
+};
+
+class StreamedList : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamedList, WritesAndShowsWhatTheLinesHold) {
+  TempDir dir;
+  const std::string list = GetParam().list();
+  RunSettings settings;
+  settings.category = Category::Combination;
+  settings.combination = "77";
+  settings.list_file = dir.Write("list.txt", list);
+  RunState state;
+  InitRunState(state, dir / "orbisk");
+  RecordingSink sink;
+  ASSERT_EQ(RunSearch(state, settings, sink).end, RunEnd::Completed);
+  const Sorted expected = SortByHand(list);
+  const std::string good = testing::ReadBytes(dir / "Result" / "good.txt");
+  const std::string bad = testing::ReadBytes(dir / "Result" / "bad.txt");
+  // Compared by equality first: megabytes printed whole would drown the report.
+  EXPECT_TRUE(good == expected.good) << good.size() << " bytes, not " << expected.good.size();
+  EXPECT_TRUE(bad == expected.bad) << bad.size() << " bytes, not " << expected.bad.size();
+  EXPECT_TRUE(sink.rows == expected.rows)
+      << sink.rows.size() << " rows, not " << expected.rows.size();
+}
+
+// A run of every variant streams its list alike: its combination file is that good.txt.
+TEST_P(StreamedList, ARunOfEveryVariantWritesTheSameLines) {
+  TempDir dir;
+  const std::string list = GetParam().list();
+  RunSettings settings;
+  settings.all_variants = true;
+  settings.combination = "77";
+  settings.list_file = dir.Write("list.txt", list);
+  RunState state;
+  InitRunState(state, dir / "orbisk");
+  RecordingSink sink;
+  ASSERT_EQ(RunSearch(state, settings, sink).end, RunEnd::Completed);
+  const std::string written =
+      testing::ReadBytes(dir / "Result" / EveryVariantFileName(Category::Combination, 0));
+  const std::string expected = SortByHand(list).good;
+  EXPECT_TRUE(written == expected) << written.size() << " bytes, not " << expected.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamedList, ::testing::ValuesIn(kCases), [](const auto& row) {
+  std::string name;
+  for (char c : row.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
+
+}  // namespace
+}  // namespace orbisk
