@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/run_search.h"
+#include "tests/faults/mapped_bytes.h"
 #include "tests/faults/system_call_seams.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/process_runner.h"
@@ -20,6 +21,7 @@
 namespace orbisk {
 namespace {
 
+using testing::MappedBytes;
 using testing::ReadBytes;
 using testing::RecordingSink;
 using testing::TempDir;
@@ -88,17 +90,6 @@ std::filesystem::perms DefaultPerms() {
   const mode_t mask = umask(0);
   umask(mask);
   return static_cast<std::filesystem::perms>(0666 & ~mask);
-}
-
-rlim_t MappedBytes() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  char line[256];
-  rlim_t kilobytes = 0;
-  while (std::fgets(line, sizeof line, status)) {
-    if (std::sscanf(line, "VmSize: %lu kB", &kilobytes) == 1) break;
-  }
-  std::fclose(status);
-  return kilobytes * 1024;
 }
 
 // Runs the engine under the fault's process limit, as the command line runs under ulimit.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/run_search.h"
+#include "tests/faults/mapped_bytes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/recording_sink.h"
@@ -13,6 +14,7 @@
 namespace orbisk {
 namespace {
 
+using testing::MappedBytes;
 using testing::RecordingSink;
 using testing::TempDir;
 
@@ -26,17 +28,6 @@ constexpr rlim_t kLimit = rlim_t{48} << 20;
 // orbisk-cli maps its program, its libraries and its threads' stacks as well.
 constexpr rlim_t kProgramLimit = rlim_t{96} << 20;
 constexpr std::size_t kListBytes = std::size_t{320} << 20;
-
-rlim_t MappedBytes() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  char line[256];
-  rlim_t kilobytes = 0;
-  while (std::fgets(line, sizeof line, status)) {
-    if (std::sscanf(line, "VmSize: %lu kB", &kilobytes) == 1) break;
-  }
-  std::fclose(status);
-  return kilobytes * 1024;
-}
 
 // A list of kListBytes or a little more, written a block at a time: LF and CR LF line ends, a
 // stray CR, lines too short to load, and one mirror in ten thousand lines (the rows found are kept,
