@@ -15,7 +15,8 @@ constexpr std::uint64_t kStrictPatterns = [] {
   PatternFlags strict;
   for (const RatingReason reason :
        {RatingReason::AllSame, RatingReason::Run7, RatingReason::Run6, RatingReason::Run5,
-        RatingReason::TwoDigits, RatingReason::BestMirror, RatingReason::FullLadder})
+        RatingReason::TwoDigits, RatingReason::BestMirror, RatingReason::FullLadder,
+        RatingReason::FullLadderRepeats})
     strict.Add(reason);
   return strict.Bits();
 }();

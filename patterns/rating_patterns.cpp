@@ -153,8 +153,10 @@ void FindLadders(std::string_view s, PatternFlags& found) {
     if (here >= 4 && (here == i + 1 || i == n - 1)) at_end = true;
   }
   // Two merged digits a step apart (1100000) are a full ladder to the variant "full abc", and so
-  // strict, but they are two different digits to a buyer: that is what the rating names.
-  if (full && steps >= 2) found.Add(RatingReason::FullLadder);
+  // strict, but they are two different digits to a buyer: that is what the rating names. A
+  // ladder whose digits repeat (123455) is one to that variant too, but worth less than 123456.
+  if (full && steps >= 2)
+    found.Add(steps + 1 == n ? RatingReason::FullLadder : RatingReason::FullLadderRepeats);
   AddLadder(longest, at_end, found);
 }
 
@@ -344,7 +346,7 @@ void FindByMasks(std::string_view s, PatternFlags& found) {
 
   // Ladders.
   if ((boundary & (boundary - 1)) != 0 && ((boundary & ~rises) == 0 || (boundary & ~falls) == 0))
-    found.Add(RatingReason::FullLadder);
+    found.Add(boundary == steps ? RatingReason::FullLadder : RatingReason::FullLadderRepeats);
   const std::size_t ladder = std::max(longest(up), longest(down));
   AddLadder(
       ladder,

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedCase{"5193824", RatingClass::Ordinary, RatingReason::None}));
 
 // Each pair: a buyer pays more for the first. Published orders first, then length and strictness.
-constexpr std::array<std::array<const char*, 2>, 25> kBetterFirst = {{
+constexpr std::array<std::array<const char*, 2>, 27> kBetterFirst = {{
     {"1255555", "5190000"},      // five equal above the last four zeros
     {"5190000", "5197777"},      // the last four zeros (level 1) above the last four equal
     {"5197777", "5121212"},      // the last four equal above xy-xy-xy
@@ -83,6 +83,8 @@ constexpr std::array<std::array<const char*, 2>, 25> kBetterFirst = {{
     {"77777", "57757"},          // five equal digits above two different ones, also when short
     {"777777", "121212"},        // and six
     {"12321", "51000"},          // a mirror above the last three zeros, also when short
+    {"12345", "76655"},          // a ladder above one whose digits repeat, whatever else it shows
+    {"123456789", "123345678"},  // and again
     {"513847799", "779951384"},  // xx-yy counts more at the end than at the start
 }};
 

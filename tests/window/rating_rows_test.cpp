@@ -236,7 +236,8 @@ TEST_F(RatingWindow, GeneratorRowsShowTheColumnsInRangeOrderAndSort) {
   EXPECT_EQ(Cell(0, 1), u"Серебро");
   EXPECT_EQ(Cell(0, 3), u"лесенка из пяти цифр, шесть цифр");
   w.form.HeadingClicked(2);
-  EXPECT_EQ(w.ShownRows(), (Texts{"123455", "123456", "123450", "123451", "123452", "123453",
+  // The full ladder before the one whose last digit repeats, then the ladders of five.
+  EXPECT_EQ(w.ShownRows(), (Texts{"123456", "123455", "123450", "123451", "123452", "123453",
                                   "123454", "123457", "123458", "123459"}));
 }
 
