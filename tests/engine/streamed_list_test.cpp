@@ -87,44 +87,43 @@ const StreamCase kCases[] = {
      }},
 };
 
-class StreamedList : public ::testing::TestWithParam<StreamCase> {};
+class StreamedList : public ::testing::TestWithParam<StreamCase> {
+ protected:
+  // Runs the combination 77 over the case's list in `dir_`, alone or among every variant.
+  void Run(bool all_variants) {
+    RunSettings settings;
+    settings.category = Category::Combination;
+    settings.all_variants = all_variants;
+    settings.combination = "77";
+    settings.list_file = dir_.Write("list.txt", list_);
+    RunState state;
+    InitRunState(state, dir_ / "orbisk");
+    ASSERT_EQ(RunSearch(state, settings, sink_).end, RunEnd::Completed);
+  }
+
+  TempDir dir_;
+  const std::string list_ = GetParam().list();
+  RecordingSink sink_;
+};
 
 TEST_P(StreamedList, WritesAndShowsWhatTheLinesHold) {
-  TempDir dir;
-  const std::string list = GetParam().list();
-  RunSettings settings;
-  settings.category = Category::Combination;
-  settings.combination = "77";
-  settings.list_file = dir.Write("list.txt", list);
-  RunState state;
-  InitRunState(state, dir / "orbisk");
-  RecordingSink sink;
-  ASSERT_EQ(RunSearch(state, settings, sink).end, RunEnd::Completed);
-  const Sorted expected = SortByHand(list);
-  const std::string good = testing::ReadBytes(dir / "Result" / "good.txt");
-  const std::string bad = testing::ReadBytes(dir / "Result" / "bad.txt");
+  ASSERT_NO_FATAL_FAILURE(Run(false));
+  const Sorted expected = SortByHand(list_);
+  const std::string good = testing::ReadBytes(dir_ / "Result" / "good.txt");
+  const std::string bad = testing::ReadBytes(dir_ / "Result" / "bad.txt");
   // Compared by equality first: megabytes printed whole would drown the report.
   EXPECT_TRUE(good == expected.good) << good.size() << " bytes, not " << expected.good.size();
   EXPECT_TRUE(bad == expected.bad) << bad.size() << " bytes, not " << expected.bad.size();
-  EXPECT_TRUE(sink.rows == expected.rows)
-      << sink.rows.size() << " rows, not " << expected.rows.size();
+  EXPECT_TRUE(sink_.rows == expected.rows)
+      << sink_.rows.size() << " rows, not " << expected.rows.size();
 }
 
 // A run of every variant streams its list alike: its combination file is that good.txt.
 TEST_P(StreamedList, ARunOfEveryVariantWritesTheSameLines) {
-  TempDir dir;
-  const std::string list = GetParam().list();
-  RunSettings settings;
-  settings.all_variants = true;
-  settings.combination = "77";
-  settings.list_file = dir.Write("list.txt", list);
-  RunState state;
-  InitRunState(state, dir / "orbisk");
-  RecordingSink sink;
-  ASSERT_EQ(RunSearch(state, settings, sink).end, RunEnd::Completed);
+  ASSERT_NO_FATAL_FAILURE(Run(true));
   const std::string written =
-      testing::ReadBytes(dir / "Result" / EveryVariantFileName(Category::Combination, 0));
-  const std::string expected = SortByHand(list).good;
+      testing::ReadBytes(dir_ / "Result" / EveryVariantFileName(Category::Combination, 0));
+  const std::string expected = SortByHand(list_).good;
   EXPECT_TRUE(written == expected) << written.size() << " bytes, not " << expected.size();
 }
 
