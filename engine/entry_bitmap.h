@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace orbisk {
@@ -32,10 +33,10 @@ class EntryBitmap {
   bool IsSet(std::size_t entry) const {
     return (words_[entry / kEntriesPerWord] >> (entry % kEntriesPerWord) & 1) != 0;
   }
-  // Makes room for `entry`, not set; entries are given room in ascending order, each once.
-  void Extend(std::size_t entry) {
-    if (entry % kEntriesPerWord == 0) AddWord();
-  }
+
+  // Makes room for the `count` entries from `first` on, the entries before it having room, and
+  // sets those whose bit is set in `bits`: bit k for entry first + k, none past `count`.
+  void AppendBits(std::size_t first, std::span<const std::uint64_t> bits, std::size_t count);
 
   // The word that holds `entry` replaced by `bits`: bit k for entry WordStart(entry) + k.
   void StoreWord(std::size_t entry, std::uint64_t bits) { words_[entry / kEntriesPerWord] = bits; }
@@ -54,9 +55,6 @@ class EntryBitmap {
   }
 
  private:
-  // Out of line: the growth of the words stays off the path of an entry that needs none.
-  void AddWord();
-
   std::vector<std::uint64_t> words_;
 };
 

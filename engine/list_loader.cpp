@@ -17,19 +17,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(_WIN32)
-#include <fcntl.h>  // _O_BINARY
-#include <io.h>     // _dup, _setmode
-#else
-#include <poll.h>
-#include <unistd.h>  // dup, read
-#endif
 
 #include "engine/entry_bitmap.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
 #include "engine/files/thread_or_here.h"
+#include "engine/list_file.h"
 #include "engine/list_line.h"
+#include "engine/streamed_load.h"
+#include "engine/test_chunks.h"
 
 namespace orbisk {
 namespace {
@@ -42,100 +38,9 @@ constexpr std::size_t kStreamChunk = std::size_t{4} << 20;
 // written (fewer than a bitmap word) and the line that goes on in this chunk. A longer line is
 // moved together with the chunk.
 constexpr std::size_t kCarryRoom = std::size_t{1} << 20;
-// Raw bytes between two looks at Running when no progress point comes (lines too short to load, one
-// enormous line): packing or reading this much takes a few milliseconds.
-constexpr std::size_t kPauseBytes = std::size_t{1} << 20;
 // Entries are numbered in 32 bits wherever results refer to them.
 constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool NoSuchFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  return file.empty() || !std::filesystem::exists(file, ec) ||
-         std::filesystem::is_directory(file, ec);
-}
-
-File OpenForReading(const std::filesystem::path& file) {
-  errno = 0;
-#if defined(_WIN32)
-  File f(_wfopen(file.c_str(), L"rb"));
-#else
-  File f(std::fopen(file.c_str(), "rb"));
-#endif
-  if (!f)
-    throw FileError("Cannot open file", file, std::error_code(errno, std::generic_category()));
-  return f;
-}
-
-// A stream of its own on standard input, in binary mode: closing it leaves standard input open.
-File OpenStandardInput(const std::filesystem::path& name) {
-  errno = 0;
-#if defined(_WIN32)
-  const int fd = _dup(0);
-  if (fd >= 0) _setmode(fd, _O_BINARY);
-  File f(fd < 0 ? nullptr : _fdopen(fd, "rb"));
-  const auto close = _close;
-#else
-  const int fd = dup(0);
-  File f(fd < 0 ? nullptr : fdopen(fd, "rb"));
-#endif
-  if (!f) {
-    const int error = errno != 0 ? errno : EBADF;
-    if (fd >= 0) close(fd);
-    throw FileError("Cannot open file", name, std::error_code(error, std::generic_category()));
-  }
-  return f;
-}
-
-// Reads up to `room` bytes into `into`, fewer only at the end of the file, on an error (`error`
-// says which) or once `give_up` is set. Data that is slow to come, from a pipe or a terminal, is
-// waited for in steps of kPauseStep, so that giving up takes effect soon.
-std::size_t ReadBytes(std::FILE* f, char* into, std::size_t room, const std::atomic<bool>& give_up,
-                      int& error) {
-  std::size_t got = 0;
-#if defined(_WIN32)
-  while (got < room && !give_up) {
-    const std::size_t n = std::fread(into + got, 1, std::min(kPauseBytes, room - got), f);
-    got += n;
-    if (n == 0) {
-      if (std::ferror(f)) error = errno != 0 ? errno : EIO;
-      break;
-    }
-  }
-#else
-  const int fd = fileno(f);
-  while (got < room && !give_up) {
-    pollfd ready{fd, POLLIN, 0};
-    const int polled = poll(&ready, 1, static_cast<int>(kPauseStep.count()));
-    if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
-    const ssize_t n = read(fd, into + got, std::min(kPauseBytes, room - got));
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      error = errno;
-      break;
-    }
-    got += static_cast<std::size_t>(n);
-  }
-#endif
-  return got;
-}
-
-// A single-number test's verdicts, and its result files when it writes them.
-struct LoadedTest {
-  bool Judge(std::size_t index, std::string_view number) { return verdicts.Judge(index, number); }
-  void WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole) {
-    if (writers != nullptr) writers->WriteUpTo(stretch, base, whole);
-  }
-
-  LoadVerdicts& verdicts;
-  LoadingWriters* writers;
-};
 
 // Tells a read still under way to give up, on every way out of the reading.
 class GiveUpReadingOnExit {
@@ -153,7 +58,7 @@ class GiveUpReadingOnExit {
 
 // Reads chunk by chunk and finds the lines where the bytes were read: only a line holding a CR
 // that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
-// Given a `judge` (LoadedTest or EveryVariantLoad: Judge and WriteUpTo), the list streams past it:
+// Given a `judge` (EveryVariantLoad: Judge and WriteUpTo), the list streams past it:
 // the loaded stretch (`list_`) holds only the entries not yet written and the line being read,
 // carried to the front of the other buffer with each chunk, and state.List gets a copy of each
 // entry the judge keeps. Without one (null), the list is loaded whole into state.List.
@@ -176,11 +81,11 @@ class ListLoader {
     sink_.SetPhaseText("Загрузка");
     sink_.SetCounterText("0");
     const bool from_file = source == ListSource::File;
-    if (from_file && NoSuchFile(file)) {
+    if (from_file && NoSuchListFile(file)) {
       sink_.SetStatusText("Ошибка открытия файла");
       return LoadEnd::NoSuchFile;
     }
-    File f = from_file ? OpenForReading(file) : OpenStandardInput(file);
+    ListFile f = from_file ? OpenListFile(file) : OpenStandardInput(file);
     std::error_code ec;
     const auto size_hint = from_file ? std::filesystem::file_size(file, ec) : 0;
     if (from_file && !ec) size_hint_ = size_hint;
@@ -289,7 +194,7 @@ class ListLoader {
     }
     auto read = [this, f, &file, into, room] {
       int error = 0;
-      const std::size_t got = ReadBytes(f, into, room, give_up_reading_, error);
+      const std::size_t got = ReadListBytes(f, into, room, give_up_reading_, error);
       if (got == 0 && error != 0)
         throw FileError("Cannot read file", file, std::error_code(error, std::generic_category()));
       return got;
@@ -465,9 +370,10 @@ class ListLoader {
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source, LoadVerdicts* verdicts, LoadingWriters* writers) {
-  if (verdicts == nullptr) return ListLoader<LoadedTest>(state, sink, nullptr).Load(file, source);
-  LoadedTest test{*verdicts, writers};
-  return ListLoader<LoadedTest>(state, sink, &test).Load(file, source);
+  if (verdicts == nullptr)
+    return ListLoader<EveryVariantLoad>(state, sink, nullptr).Load(file, source);
+  TestChunks chunks(state, *verdicts, writers);
+  return StreamList(state, file, sink, source, chunks);
 }
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -11,9 +13,11 @@
 namespace orbisk {
 
 // Each loaded entry judged right after its line is found, while its bytes are still in the cache,
-// instead of in a second walk over the whole list. The scan then shows its progress, looks at Stop
-// and fails at the same entries as if it judged them itself: whatever the test throws is kept with
-// the entry that threw it, rethrown when the scan reaches that entry, and no later entry is judged.
+// instead of in a second walk over the whole list: chunks of the list are judged on several
+// threads (Test) and their verdicts taken in list order (TakeChunk). The scan then shows its
+// progress, looks at Stop and fails at the same entries as if it judged them itself: whatever the
+// test throws is kept with the entry that threw it, rethrown when the scan reaches that entry, and
+// no later entry is judged.
 class LoadVerdicts {
  public:
   // `test` is a callable of one number part giving true for a match; it must outlive this.
@@ -28,21 +32,27 @@ class LoadVerdicts {
   LoadVerdicts(const LoadVerdicts&) = delete;
   LoadVerdicts& operator=(const LoadVerdicts&) = delete;
 
-  // Judges entry `index` by its number part, and gives the verdict; entries come in ascending
-  // order, each once.
-  bool Judge(std::size_t index, std::string_view number) {
-    bits_.Extend(index);
-    if (failure_) return false;
-    try {
-      if (direct_ != nullptr ? direct_(number) : call_(test_, number)) {
-        bits_.Set(index);
-        return true;
-      }
-    } catch (...) {
-      failure_ = std::current_exception();
-      failed_at_ = index;
+  // The test's verdict on one number part; on any thread.
+  bool Test(std::string_view number) const {
+    return direct_ != nullptr ? direct_(number) : call_(test_, number);
+  }
+
+  // Takes the verdicts of the `count` entries from entry `first` on, bit k of `bits` for entry
+  // first + k; entries come in ascending order, each once. `failure` is what the test threw at
+  // entry first + `failed_at`, where its verdicts ended. Gives false, and takes no verdict, where
+  // the test failed at an earlier entry.
+  bool TakeChunk(std::size_t first, std::span<const std::uint64_t> bits, std::size_t count,
+                 const std::exception_ptr& failure, std::size_t failed_at) {
+    if (failure_) {
+      bits_.AppendBits(first, {}, count);
+      return false;
     }
-    return false;
+    bits_.AppendBits(first, bits, count);
+    if (failure) {
+      failure_ = failure;
+      failed_at_ = first + failed_at;
+    }
+    return true;
   }
 
   // The verdicts so far, one per entry judged.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "engine/big_buffer.h"
@@ -58,6 +59,18 @@ class NumberList {
     starts_.push_back(start);
     tails_.push_back(2);
     end_ = start + entry.size() + 2;
+  }
+
+  // Adds entries after the last one: `lines` holds them back to back, each followed by CR LF, entry
+  // k starting at starts[k].
+  void AppendLines(std::string_view lines, std::span<const std::size_t> starts) {
+    text_.Reserve(end_ + lines.size());
+    if (!lines.empty()) std::memcpy(text_.data() + end_, lines.data(), lines.size());
+    for (const std::size_t start : starts) {
+      starts_.push_back(end_ + start);
+      tails_.push_back(2);
+    }
+    end_ += lines.size();
   }
 
   // Empties the list and gives its memory back.

@@ -139,7 +139,7 @@ Searched SearchOneTest(RunState& state, const RunSettings& settings, ProgressSin
           if (loaded != RunEnd::Completed) return Searched{loaded};
           return Searched{EndOf(CollectMatches(state, sink, state.LoadedCount, verdicts))};
         }
-        LoadingWriters writers(state, verdicts);
+        LoadingWriters writers(state);
         const RunEnd loaded = LoadList(state, settings, sink, [&](ListSource source) {
           return LoadNumberList(state, settings.list_file, sink, source, &verdicts, &writers);
         });

@@ -1,6 +1,7 @@
 // The entry bitmap: each entry's bit, however it was set, read back by entry, by word and in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -30,15 +31,21 @@ const BitmapCase kCases[] = {
 
 class EntryBitmapCases : public ::testing::TestWithParam<BitmapCase> {};
 
-// A bitmap made at its size and set entry by entry, and one grown entry by entry, hold the same.
+// A bitmap made at its size and set entry by entry, and one grown by chunks of entries that start
+// anywhere in a word, hold the same.
 TEST_P(EntryBitmapCases, HoldWhatWasSetWhetherMadeWholeOrGrown) {
   const BitmapCase& c = GetParam();
   EntryBitmap whole(c.entries);
   for (const std::size_t entry : c.set) whole.Set(entry);
   EntryBitmap grown;
-  for (std::size_t entry = 0; entry < c.entries; ++entry) {
-    grown.Extend(entry);
-    if (c.set.count(entry) != 0) grown.Set(entry);
+  constexpr std::size_t kChunk = 37;
+  for (std::size_t first = 0; first < c.entries; first += kChunk) {
+    const std::size_t count = std::min(kChunk, c.entries - first);
+    std::vector<std::uint64_t> bits((count + 63) / 64);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (c.set.count(first + k) != 0) bits[k / 64] |= std::uint64_t{1} << (k % 64);
+    }
+    grown.AppendBits(first, bits, count);
   }
 
   for (const EntryBitmap* bitmap : {&whole, &grown}) {

@@ -27,6 +27,7 @@ struct Sorted {
 
 Sorted SortByHand(std::string_view list) {
   Sorted sorted;
+  list = list.substr(0, list.find('\x1A'));
   while (!list.empty()) {
     const std::size_t end = std::min(list.find('\n'), list.size());
     std::string line;
@@ -79,6 +80,8 @@ const StreamCase kCases[] = {
        for (int i = 0; i < 400'000; ++i) line += ";\r\r" + std::to_string(i);
        return ShortLines(300'000) + line + "\n" + ShortLines(10);
      }},
+    {"a Ctrl+Z chunks after the first ends the text",
+     [] { return ShortLines(900'000) + "12377;z\x1A" + ShortLines(100); }},
     {"an entry followed by megabytes of lines too short to load",
      [] {
        std::string lines = ShortLines(50) + "98776;kept\r\n";
@@ -125,6 +128,39 @@ TEST_P(StreamedList, ARunOfEveryVariantWritesTheSameLines) {
       testing::ReadBytes(dir_ / "Result" / EveryVariantFileName(Category::Combination, 0));
   const std::string expected = SortByHand(list_).good;
   EXPECT_TRUE(written == expected) << written.size() << " bytes, not " << expected.size();
+}
+
+// A test that fails on a line fails the run there, whichever chunk was judged first: the first
+// failure in list order is the one reported, after the scan's progress up to its entry, and no file
+// is put in place.
+TEST(StreamedListFailure, TheFirstLineATestFailsOnEndsTheRun) {
+  std::string list;
+  for (int i = 0; i < 1'200'000; ++i) {
+    if (i == 700'123) list += "1a2a1;first\n";
+    if (i == 1'100'000) list += "1b2b1;second\n";
+    list += std::to_string(100'000'000 + i) + ";m\r\n";
+  }
+  // Many chunks, so that they are judged on several threads.
+  ASSERT_GT(list.size(), 12 * kMiB);
+  TempDir dir;
+  RunSettings settings;
+  settings.category = Category::Mirrors;
+  settings.variant = 1;
+  settings.fast = true;
+  settings.list_file = dir.Write("list.txt", list);
+  RunState state;
+  InitRunState(state, dir / "orbisk");
+  RecordingSink sink;
+  const RunOutcome outcome = RunSearch(state, settings, sink);
+  EXPECT_EQ(outcome.end, RunEnd::Failed);
+  EXPECT_EQ(outcome.error, RunError::Conversion);
+  EXPECT_EQ(outcome.message, "'a' is not a valid integer value");
+  // The failing line is entry 700,123; the scan pauses every 10,000 entries.
+  const auto bars = sink.Of("bar");
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.back(), "700000");
+  EXPECT_FALSE(std::filesystem::exists(dir / "Result" / "good.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Result" / "bad.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamedList, ::testing::ValuesIn(kCases), [](const auto& row) {
