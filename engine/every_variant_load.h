@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/chunk_bytes.h"
 #include "engine/files/result_set.h"
-#include "engine/number_list.h"
 #include "engine/run_settings.h"
+#include "engine/streamed_load.h"
 #include "engine/variant_tally.h"
 #include "patterns/mask.h"
 #include "patterns/variant_verdicts.h"
@@ -17,23 +18,18 @@
 namespace orbisk {
 
 // Each entry judged by every single-number variant, and by the mask and the combination when they
-// are not empty, as the list loads, and written to the file of each variant that takes it right
-// behind, as a run of that variant alone writes good.txt. Of the list it keeps a few bitmap words
-// a variant for the entries not yet written, and the count found before every
-// `progress_interval`-th entry, for the scan to show its progress from.
-class EveryVariantLoad {
+// are not empty, chunk by chunk while the list streams, and written to the file of each variant
+// that takes it as a run of that variant alone writes good.txt. Of the list it keeps the count
+// found before every `progress_interval`-th entry, for the scan to show its progress from.
+class EveryVariantLoad : public ChunkJudge {
  public:
   // `tallies` gives the variants in order, each with its file; they are made here.
   EveryVariantLoad(const RunSettings& settings, const std::vector<VariantTally>& tallies,
                    std::int64_t progress_interval);
 
-  // Judges entry `index` by its number part; entries come in ascending order, each once. Gives
-  // false: a run of every variant shows no rows.
-  bool Judge(std::size_t index, std::string_view number);
-  // The entries before `whole` are loaded whole and judged: those not yet written are written to
-  // the files of the variants that took them, from `stretch`, which holds the entries from `base`
-  // (a word's start) on. Called with ascending values, each a word's start but the last.
-  void WriteUpTo(const NumberList& stretch, std::size_t base, std::size_t whole);
+  void MakeSlots(std::size_t slots, std::size_t chunk_bytes) override;
+  void Judge(std::size_t slot, const ChunkText& chunk, std::vector<std::uint64_t>& ends) override;
+  void Take(std::size_t slot, std::size_t first) override;
 
   // How many entries all the variants together took before entry k × progress_interval.
   std::int64_t FoundBefore(std::size_t k) const { return found_before_[k]; }
@@ -44,7 +40,16 @@ class EveryVariantLoad {
   ResultSet& Files() { return files_; }
 
  private:
-  VariantBits JudgeOneByOne(std::string_view number);
+  // What a chunk gave each variant.
+  struct Judged {
+    std::vector<ChunkBytes> lines;           // the entries each variant took
+    std::vector<std::int64_t> found;         // how many
+    std::vector<std::uint32_t> found_after;  // all the variants' takes up to each entry, itself in
+    std::vector<std::string> first_errors;   // each single-number variant's first, or ""
+    std::string scratch;
+  };
+
+  VariantBits JudgeOneByOne(std::string_view number, Judged& judged) const;
 
   const std::size_t variants_;
   const std::int64_t interval_;
@@ -53,11 +58,7 @@ class EveryVariantLoad {
   const bool with_mask_;
   const bool with_combination_;
   ResultSet files_;
-  // The verdicts of the entries from `base_` on, a word of 64 entries per variant at a time: word
-  // w of variant k at w × variants_ + k.
-  std::vector<std::uint64_t> words_;
-  std::size_t base_ = 0;
-  std::size_t written_ = 0;
+  std::vector<Judged> judged_;
   std::vector<std::int64_t> found_;
   std::vector<std::int64_t> found_before_;
   std::int64_t total_ = 0;

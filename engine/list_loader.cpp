@@ -1,4 +1,4 @@
-// The loading stage: the list file read and split into lines in one pass.
+// The loading stage: the list file read and split into lines in one pass, or streamed.
 #include "engine/list_loader.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/entry_bitmap.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
 #include "engine/files/thread_or_here.h"
@@ -31,13 +30,6 @@ namespace orbisk {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{16} << 20;
-// A streamed list is read in smaller chunks into two buffers that take turns: one is read into
-// while the other is indexed, and both stay in the cache's reach.
-constexpr std::size_t kStreamChunk = std::size_t{4} << 20;
-// Room before a streamed chunk for what the previous one left unfinished: the entries not yet
-// written (fewer than a bitmap word) and the line that goes on in this chunk. A longer line is
-// moved together with the chunk.
-constexpr std::size_t kCarryRoom = std::size_t{1} << 20;
 // Entries are numbered in 32 bits wherever results refer to them.
 constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
@@ -56,22 +48,13 @@ class GiveUpReadingOnExit {
 
 }  // namespace
 
-// Reads chunk by chunk and finds the lines where the bytes were read: only a line holding a CR
-// that does not end it is changed, its CRs taken out, so no second copy of the file is needed.
-// Given a `judge` (EveryVariantLoad: Judge and WriteUpTo), the list streams past it:
-// the loaded stretch (`list_`) holds only the entries not yet written and the line being read,
-// carried to the front of the other buffer with each chunk, and state.List gets a copy of each
-// entry the judge keeps. Without one (null), the list is loaded whole into state.List.
-template <class Judge>
+// Reads chunk by chunk into state.List and finds the lines where the bytes were read: only a line
+// holding a CR that does not end it is changed, its CRs taken out, so no second copy of the file
+// is needed.
 class ListLoader {
  public:
-  ListLoader(RunState& state, ProgressSink& sink, Judge* judge)
-      : state_(state),
-        streaming_(judge != nullptr),
-        list_(streaming_ ? stretch_ : state.List),
-        sink_(sink),
-        judge_(judge),
-        interval_(10 * state.SpeedFactor) {
+  ListLoader(RunState& state, ProgressSink& sink)
+      : state_(state), list_(state.List), sink_(sink), interval_(10 * state.SpeedFactor) {
     // Lines stay where they are read, so loading always starts from an empty list.
     state.List.Clear();
   }
@@ -89,10 +72,7 @@ class ListLoader {
     std::error_code ec;
     const auto size_hint = from_file ? std::filesystem::file_size(file, ec) : 0;
     if (from_file && !ec) size_hint_ = size_hint;
-    if (streaming_) {
-      list_.text_.Reserve(kCarryRoom + kStreamChunk);
-      spare_.Reserve(kCarryRoom + kStreamChunk);
-    } else if (from_file && !ec) {
+    if (from_file && !ec) {
       list_.text_.Reserve(size_hint + 1);
       // A guess of short lines; the index grows without copying when the lines are shorter.
       list_.starts_.Reserve(size_hint / 16 + 1);
@@ -121,7 +101,6 @@ class ListLoader {
       if (!AwaitRead(next)) return false;
       std::size_t got = next.get();
       read_bytes_ += got;
-      if (streaming_) filled = TakeStreamedChunk(filled, got);
       if (got == 0) {
         at_end = true;
       } else if (const void* z = std::memchr(text.data() + filled, kCtrlZ, got)) {
@@ -136,47 +115,7 @@ class ListLoader {
     if (!EndLine(filled, false)) return false;
     if (any_entry_) AddTail(filled);
     list_.end_ = filled;
-    if (streaming_) judge_->WriteUpTo(list_, base_, base_ + list_.Count());
     return true;
-  }
-
-  // The chunk just read into the spare buffer, `got` bytes at kCarryRoom, follows what the
-  // stretch still needs of the `filled` bytes indexed so far: the entries not yet written and the
-  // line being read are carried there, the buffers swap, and every position moves with them.
-  // Gives where the chunk now starts.
-  std::size_t TakeStreamedChunk(std::size_t filled, std::size_t got) {
-    // The entries before the last one's word are written; the rest may not be.
-    const std::size_t dropped =
-        list_.Count() > 0 ? EntryBitmap::WordStart(base_ + list_.Count() - 1) - base_ : 0;
-    const std::size_t keep_from = dropped < list_.Count() ? list_.starts_[dropped] : line_start_;
-    const std::size_t carry = filled - keep_from;
-    std::size_t to = kCarryRoom - std::min(carry, kCarryRoom);
-    if (carry > kCarryRoom) {
-      spare_.Reserve(carry + got);
-      std::memmove(spare_.data() + carry, spare_.data() + kCarryRoom, got);
-    }
-    std::memcpy(spare_.data() + to, list_.text_.data() + keep_from, carry);
-    std::swap(list_.text_, spare_);
-    // Positions before the carried bytes (the last pause's) move out of range; the unsigned
-    // differences taken from them stay right.
-    const std::size_t shift = to - keep_from;
-    kept_starts_.clear();
-    kept_tails_.clear();
-    for (std::size_t k = dropped; k < list_.Count(); ++k) {
-      kept_starts_.push_back(list_.starts_[k] + shift);
-      if (k < list_.tails_.size()) kept_tails_.push_back(list_.tails_[k]);
-    }
-    list_.starts_.clear();
-    list_.tails_.clear();
-    for (const std::uint64_t start : kept_starts_) list_.starts_.push_back(start);
-    for (const std::uint64_t tail : kept_tails_) list_.tails_.push_back(tail);
-    base_ += dropped;
-    read_ += shift;
-    quiet_from_ += shift;
-    line_start_ += shift;
-    last_cr_ += shift;
-    entry_end_ += shift;
-    return to + carry;
   }
 
   // Reads the chunk that follows the first `filled` bytes, on a thread of its own where that pays
@@ -184,14 +123,10 @@ class ListLoader {
   // while no read is under way, so the chunk being indexed never moves.
   std::future<std::size_t> ReadChunk(std::FILE* f, const std::filesystem::path& file,
                                      std::size_t filled) {
-    char* into = spare_.data() + kCarryRoom;
-    std::size_t room = kStreamChunk;
-    if (!streaming_) {
-      BigBuffer& text = list_.text_;
-      if (text.capacity() == filled) text.Reserve(filled + kChunk);
-      into = text.data() + filled;
-      room = std::min(kChunk, text.capacity() - filled);
-    }
+    BigBuffer& text = list_.text_;
+    if (text.capacity() == filled) text.Reserve(filled + kChunk);
+    char* const into = text.data() + filled;
+    const std::size_t room = std::min(kChunk, text.capacity() - filled);
     auto read = [this, f, &file, into, room] {
       int error = 0;
       const std::size_t got = ReadListBytes(f, into, room, give_up_reading_, error);
@@ -215,15 +150,11 @@ class ListLoader {
   }
 
   // Indexes the raw bytes up to `filled`, pausing wherever kPauseBytes of them went by without a
-  // progress point, and has the writers write each stretch's whole entries. False when a Stop is
-  // seen.
+  // progress point. False when a Stop is seen.
   bool IndexPausing(std::size_t filled) {
     while (read_ < filled) {
       if (!IndexLines(read_ + std::min(filled - read_, kPauseBytes - (read_ - quiet_from_))))
         return false;
-      // The last entry is not whole until the next one starts: what follows it may grow.
-      if (streaming_ && list_.Count() > 0)
-        judge_->WriteUpTo(list_, base_, EntryBitmap::WordStart(base_ + list_.Count() - 1));
       if (read_ - quiet_from_ >= kPauseBytes) {
         quiet_from_ = read_;
         sink_.ProcessMessages();
@@ -295,9 +226,6 @@ class ListLoader {
     if (!state_.Running) return false;
     if (state_.LoadedCount == kMaxEntries) TooManyLines();
     if (any_entry_) AddTail(start);
-    if (streaming_ && judge_->Judge(static_cast<std::size_t>(state_.LoadedCount),
-                                    NumberPart({text + start, end - start})))
-      state_.List.Append({text + start, end - start});
     list_.starts_.push_back(start);
     any_entry_ = true;
     entry_end_ = end;
@@ -343,15 +271,8 @@ class ListLoader {
   }
 
   RunState& state_;
-  const bool streaming_;
-  NumberList stretch_;  // what a streamed list holds of its entries
   NumberList& list_;
-  BigBuffer spare_;       // the buffer a streamed list is read into while the other is indexed
-  std::size_t base_ = 0;  // the entry of the list that is entry 0 of `list_`
-  std::vector<std::uint64_t> kept_starts_;  // scratch of TakeStreamedChunk
-  std::vector<std::uint64_t> kept_tails_;
   ProgressSink& sink_;
-  Judge* const judge_;
   const int interval_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
@@ -370,15 +291,14 @@ class ListLoader {
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source, LoadVerdicts* verdicts, LoadingWriters* writers) {
-  if (verdicts == nullptr)
-    return ListLoader<EveryVariantLoad>(state, sink, nullptr).Load(file, source);
+  if (verdicts == nullptr) return ListLoader(state, sink).Load(file, source);
   TestChunks chunks(state, *verdicts, writers);
   return StreamList(state, file, sink, source, chunks);
 }
 
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,
                        ListSource source, EveryVariantLoad& every) {
-  return ListLoader<EveryVariantLoad>(state, sink, &every).Load(file, source);
+  return StreamList(state, file, sink, source, every);
 }
 
 }  // namespace orbisk

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/every_variant_load.h"
+#include "engine/load_end.h"
 #include "engine/load_verdicts.h"
 #include "engine/loading_writers.h"
 #include "engine/progress_sink.h"
@@ -11,21 +12,15 @@
 
 namespace orbisk {
 
-enum class LoadEnd { Completed, NoSuchFile, Stopped };
-
-// Where the list comes from: the file, or standard input, which `file` then only names in messages
-// (it is never missing; a closed one cannot be opened).
-enum class ListSource { File, StandardInput };
-
 // Reads the list file into state.List, counting accepted lines in state.LoadedCount and
 // processing messages every 10 × SpeedFactor accepted ones. Where those progress points do not
 // come, messages are also processed, and Running looked at, after every MiB of the file that
 // brought none (short lines, one enormous line) and every 20 ms of a read that keeps loading
 // waiting (a slow disk, a pipe). A line ends at LF; every CR is dropped; a Ctrl+Z (byte 26) ends
-// the text. Given `verdicts`, the list streams: each entry is judged there as it is loaded, given
-// `writers` too (made for those verdicts) written to the result files as soon as it is whole, and
-// dropped then, so that state.List ends up holding the entries judged a match, in list order, and
-// what the loading holds at any one time is a few chunks of the file and the longest line. Throws
+// the text. Given `verdicts`, the list streams (StreamList): its chunks are judged as they are
+// read, given `writers` too written to the result files in list order, and dropped then, so that
+// state.List ends up holding the entries judged a match, in list order, and what the loading holds
+// at any one time is a few chunks of the file and the longest line. Throws
 // FileError when the file exists but cannot be read, and std::bad_alloc when what it keeps does not
 // fit in memory.
 LoadEnd LoadNumberList(RunState& state, const std::filesystem::path& file, ProgressSink& sink,

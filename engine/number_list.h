@@ -82,7 +82,6 @@ class NumberList {
   }
 
  private:
-  template <class Judge>
   friend class ListLoader;
 
   // Where what follows entry i ends: the next entry's start.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/chunk_lines.h"
-#include "engine/list_loader.h"
+#include "engine/load_end.h"
 #include "engine/progress_sink.h"
 #include "engine/run_state.h"
 

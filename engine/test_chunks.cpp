@@ -1,19 +1,9 @@
 // Judging a chunk by one test, and taking it into the run.
 #include "engine/test_chunks.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "engine/list_chunks.h"
 
 namespace orbisk {
-
-void TestChunks::Bytes::MakeRoom(std::size_t bytes) {
-  size = 0;
-  if (bytes <= capacity) return;
-  capacity = std::max(bytes, capacity * 2);
-  data = std::make_unique_for_overwrite<char[]>(capacity);
-}
 
 namespace {
 
@@ -28,8 +18,8 @@ std::size_t MostBytes(std::size_t chunk_bytes) {
 void TestChunks::MakeSlots(std::size_t slots, std::size_t chunk_bytes) {
   judged_.resize(slots);
   for (Judged& judged : judged_) {
-    judged.good.MakeRoom(MostBytes(chunk_bytes));
-    if (writers_ != nullptr) judged.bad.MakeRoom(MostBytes(chunk_bytes));
+    judged.good.Clear(MostBytes(chunk_bytes));
+    if (writers_ != nullptr) judged.bad.Clear(MostBytes(chunk_bytes));
     judged.good_starts.reserve(MostEntries(chunk_bytes));
     judged.bits.reserve(MostEntries(chunk_bytes) / 64 + 1);
     judged.scratch.reserve(ListChunks::kCarriedLine);
@@ -38,8 +28,8 @@ void TestChunks::MakeSlots(std::size_t slots, std::size_t chunk_bytes) {
 
 void TestChunks::Judge(std::size_t slot, const ChunkText& chunk, std::vector<std::uint64_t>& ends) {
   Judged& judged = judged_[slot];
-  judged.good.MakeRoom(MostBytes(chunk.size));
-  if (writers_ != nullptr) judged.bad.MakeRoom(MostBytes(chunk.size));
+  judged.good.Clear(MostBytes(chunk.size));
+  if (writers_ != nullptr) judged.bad.Clear(MostBytes(chunk.size));
   judged.good_starts.clear();
   judged.bits.clear();
   judged.failure = nullptr;
@@ -59,7 +49,7 @@ void TestChunks::Judge(std::size_t slot, const ChunkText& chunk, std::vector<std
     }
     if (found) {
       word |= std::uint64_t{1} << (entries % 64);
-      judged.good_starts.push_back(judged.good.size);
+      judged.good_starts.push_back(judged.good.size());
       judged.good.AddLine(entry);
     } else if (writers_ != nullptr) {
       judged.bad.AddLine(entry);

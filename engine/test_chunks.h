@@ -3,13 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <exception>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/chunk_bytes.h"
 #include "engine/load_verdicts.h"
 #include "engine/loading_writers.h"
 #include "engine/run_state.h"
@@ -30,27 +29,9 @@ class TestChunks : public ChunkJudge {
   void Take(std::size_t slot, std::size_t first) override;
 
  private:
-  // Bytes written at a cursor into room made beforehand.
-  struct Bytes {
-    std::unique_ptr<char[]> data;
-    std::size_t capacity = 0;
-    std::size_t size = 0;
-
-    // Empties it, with room for `bytes`.
-    void MakeRoom(std::size_t bytes);
-    void AddLine(std::string_view entry) {
-      char* const at = data.get() + size;
-      std::memcpy(at, entry.data(), entry.size());
-      at[entry.size()] = '\r';
-      at[entry.size() + 1] = '\n';
-      size += entry.size() + 2;
-    }
-    std::string_view View() const { return {data.get(), size}; }
-  };
-
   struct Judged {
-    Bytes good;
-    Bytes bad;
+    ChunkBytes good;
+    ChunkBytes bad;
     std::vector<std::size_t> good_starts;  // where each entry found starts in `good`
     std::vector<std::uint64_t> bits;       // the verdicts, bit k for entry k of the chunk
     std::size_t entries = 0;
