@@ -39,7 +39,7 @@ void ForEachEntry(const ChunkText& chunk, std::string& scratch, Visit&& visit) {
   const char* const text = chunk.bytes;
   const std::size_t size = chunk.size;
   std::size_t start = 0;    // the current line's start
-  std::size_t crs = 0;      // the CRs in it
+  std::size_t crs = 0;      // the CRs in it, or fewer where there are more than one
   std::size_t last_cr = 0;  // the last of them
   const auto end_line = [&](std::size_t end) {
     std::string_view entry(text + start, end - start);
@@ -68,10 +68,11 @@ void ForEachEntry(const ChunkText& chunk, std::string& scratch, Visit&& visit) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
     auto in_block = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
-    // The CRs of a line are counted before its LF ends it.
+    // The CRs of a line are counted before its LF ends it, as one or more than one: all that
+    // tells a line with a CR before its LF from one to clean.
     const auto count_crs = [&](unsigned those) {
       if (those == 0) return;
-      crs += static_cast<std::size_t>(std::popcount(those));
+      crs += (those & (those - 1)) == 0 ? 1 : 2;
       last_cr = at + 31 - static_cast<std::size_t>(std::countl_zero(those));
     };
     for (; lfs != 0; lfs &= lfs - 1) {

@@ -30,6 +30,10 @@ class EntryBitmap {
       : words_((entries + kEntriesPerWord - 1) / kEntriesPerWord) {}
 
   void Set(std::size_t entry) { words_[entry / kEntriesPerWord] |= BitOf(entry); }
+  // Sets the first `count` entries.
+  void SetFirst(std::size_t count);
+  // How many of the entries from `from` up to `to` are set.
+  std::size_t CountSet(std::size_t from, std::size_t to) const;
   bool IsSet(std::size_t entry) const {
     return (words_[entry / kEntriesPerWord] >> (entry % kEntriesPerWord) & 1) != 0;
   }

@@ -58,6 +58,9 @@ class LoadVerdicts {
   // The verdicts so far, one per entry judged.
   const EntryBitmap& Bits() const { return bits_; }
 
+  // The entry the test failed at, or SIZE_MAX.
+  std::size_t FailedAt() const { return failure_ ? failed_at_ : SIZE_MAX; }
+
   // The verdict of entry `index`, or what judging it threw.
   bool operator()(std::size_t index) const {
     if (failure_ && index == failed_at_) std::rethrow_exception(failure_);

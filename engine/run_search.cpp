@@ -115,7 +115,9 @@ Searched FindNothing(RunState& state, const RunSettings& settings, ProgressSink&
   std::optional<ResultSet> files;
   if (settings.write_files) files.emplace(GoodAndBadFiles(state.ResultDir));
   state.List.Clear();
-  CollectMatches(state, sink, 0, [](std::size_t) { return false; });
+  static constexpr auto kNoNumber = [](std::string_view) { return false; };
+  const LoadVerdicts none(kNoNumber);
+  CollectMatches(state, sink, 0, none);
   if (!files) return {RunEnd::Completed};
   if (!FinishWithPauses(*files, state.Running, sink, [&] { files->Complete(); }))
     return {RunEnd::Stopped};

@@ -1,6 +1,7 @@
 // The single-number scan: each loaded entry's verdict taken into the run's matches, in list order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,30 +15,37 @@
 
 namespace orbisk {
 
-// Takes the verdict of each of the first `entries` loaded entries, verdict(i), in list order, with
-// the progress and Stop of a scan, and counts those it selects in FoundCount as they come; then
-// sets the status text. The loading kept a copy of each entry it selects in state.List, the k-th
-// one as entry k, and GoodList gets them all once all are taken. False when a Stop ended it.
-// Whatever `verdict` throws leaves it at that entry.
-template <class Verdict>
-bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries, Verdict&& verdict) {
-  EntryBitmap good(state.List.Count());
-  std::size_t found = 0;
+// Takes the verdicts of the first `entries` loaded entries in list order, with the progress and
+// Stop of a scan that looks at Running before each entry and pauses before every 1000 ×
+// SpeedFactor-th, and counts those it selects in FoundCount as they come; then sets the status
+// text. The entries between two pauses are counted a word of verdicts at a time. The loading kept
+// a copy of each entry it selects in state.List, the k-th one as entry k, and GoodList gets them
+// all once all are taken. False when a Stop ended it. What the test threw at an entry is thrown
+// when the scan reaches it.
+inline bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries,
+                           const LoadVerdicts& verdicts) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
-  std::int64_t until_pause = 0;  // entries to the next pause: no division per entry
-  for (std::int64_t i = 0; i < entries; ++i) {
+  const auto take = [&](std::int64_t from, std::int64_t to) {
+    const auto first = static_cast<std::size_t>(from);
+    const auto end = static_cast<std::size_t>(to);
+    const std::size_t failed = verdicts.FailedAt();
+    state.FoundCount +=
+        static_cast<std::int64_t>(verdicts.Bits().CountSet(first, std::min(end, failed)));
+    if (failed >= first && failed < end) verdicts(failed);
+  };
+  for (std::int64_t i = 0; i < entries; i += interval) {
     if (!state.Running) return false;
-    if (until_pause-- == 0) {
-      until_pause = interval - 1;
-      sink.SetBarPosition(i);
-      sink.SetCounterText(std::to_string(state.FoundCount));
-      sink.ProcessMessages();
-    }
-    if (verdict(static_cast<std::size_t>(i))) {
-      good.Set(found++);
-      ++state.FoundCount;
-    }
+    sink.SetBarPosition(i);
+    sink.SetCounterText(std::to_string(state.FoundCount));
+    sink.ProcessMessages();
+    const std::int64_t end = std::min(entries, i + interval);
+    take(i, i + 1);
+    if (i + 1 < end && !state.Running) return false;
+    take(i + 1, end);
   }
+  const auto found = static_cast<std::size_t>(state.FoundCount);
+  EntryBitmap good(state.List.Count());
+  good.SetFirst(found);
   state.GoodList.SetScanned(std::move(good), found);
   sink.SetStatusText("Найдено " + std::to_string(state.FoundCount) + " номеров");
   return true;

@@ -69,6 +69,32 @@ TEST_P(EntryBitmapCases, HoldWhatWasSetWhetherMadeWholeOrGrown) {
   }
 }
 
+// A stretch counted a word at a time holds what its entries one by one hold, wherever it starts and
+// ends; the first n entries set at once are those n.
+TEST_P(EntryBitmapCases, CountsStretchesAndSetsTheFirstEntries) {
+  const BitmapCase& c = GetParam();
+  EntryBitmap bitmap(c.entries);
+  for (const std::size_t entry : c.set) bitmap.Set(entry);
+  for (std::size_t from = 0; from <= c.entries; from += 7) {
+    for (std::size_t to = from; to <= c.entries; to += 13) {
+      std::size_t expected = 0;
+      for (std::size_t entry = from; entry < to; ++entry) expected += bitmap.IsSet(entry) ? 1 : 0;
+      EXPECT_EQ(bitmap.CountSet(from, to), expected) << from << " to " << to;
+    }
+  }
+  for (const std::size_t first : {std::size_t{0}, c.entries / 2, c.entries}) {
+    EntryBitmap prefix(c.entries);
+    prefix.SetFirst(first);
+    EXPECT_EQ(prefix.CountSet(0, c.entries), first);
+    if (first > 0) {
+      EXPECT_TRUE(prefix.IsSet(first - 1));
+    }
+    if (first < c.entries) {
+      EXPECT_FALSE(prefix.IsSet(first));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sets, EntryBitmapCases, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
