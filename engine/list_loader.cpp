@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/counter_text.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
 #include "engine/files/thread_or_here.h"
@@ -237,7 +238,7 @@ class ListLoader {
   void ProgressPoint() {
     until_pause_ = interval_;
     quiet_from_ = read_;
-    sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
+    sink_.SetCounterText(counter_.Of(state_.LoadedCount, " uins"));
     sink_.ProcessMessages();
   }
 
@@ -274,6 +275,7 @@ class ListLoader {
   NumberList& list_;
   ProgressSink& sink_;
   const int interval_;
+  CounterText counter_;
   int until_pause_ = interval_;  // accepted lines to the next pause: no division per line
   const std::filesystem::path* file_ = nullptr;
   // The file's size when known (a regular file), else as good as endless.

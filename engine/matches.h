@@ -51,6 +51,7 @@ class Matches {
     entries_ = 3 * pairs;
   }
   bool HoldsPairs() const { return std::holds_alternative<Pairs>(held_); }
+  bool HoldsScanned() const { return std::holds_alternative<Scanned>(held_); }
 
   // Holds a rating result: the kept entries in the order they are shown.
   void SetRanked(BigArray<std::uint32_t> entries) {

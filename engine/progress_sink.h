@@ -10,6 +10,7 @@
 
 namespace orbisk {
 
+class FoundRows;
 class PairRows;
 class RatedRows;
 
@@ -30,7 +31,8 @@ class RatedRows;
 //   buffered and shown there.
 // - The display stage of a pair result adds its rows with AddPairRows instead of AddResultRow:
 //   each call adds the rows of `rows` from where the previous one ended, all from one PairRows.
-// - The display stage of a rating result adds its rows with AddRatedRows in the same way.
+// - The display stage of a rating result adds its rows with AddRatedRows in the same way, and that
+//   of a single-number search with AddFoundRows.
 // - While a run waits for the disk, ProcessMessages comes every 20 ms (kPauseStep in
 //   pausing_work.h), so the window never freezes for long: during a slow read, and at the end of
 //   the search or generator stage while the result files are brought to the disk and, once they
@@ -72,6 +74,10 @@ class ProgressSink : public PauseSink {
   // Appends rows [from, to) of a rating result. By default each goes to AddResultRow as its text
   // (RatedRows::Text); a sink may instead keep `rows` and show its columns from there.
   virtual void AddRatedRows(const std::shared_ptr<const RatedRows>& rows, std::size_t from,
+                            std::size_t to);
+  // Appends rows [from, to) of a single-number search. By default each goes to AddResultRow; a
+  // sink may instead keep `rows` and show the rows from there.
+  virtual void AddFoundRows(const std::shared_ptr<const FoundRows>& rows, std::size_t from,
                             std::size_t to);
   // Locks (false) or frees (true) the options, Start and the menus; when, see above.
   virtual void SetControlsEnabled(bool enabled) = 0;

@@ -10,12 +10,14 @@
 #include <variant>
 
 #include "engine/chosen_test.h"
+#include "engine/counter_text.h"
 #include "engine/every_variant_scan.h"
 #include "engine/files/commit_record.h"
 #include "engine/files/result_folder.h"
 #include "engine/files/result_names.h"
 #include "engine/files/result_set.h"
 #include "engine/files/run_errors.h"
+#include "engine/found_rows.h"
 #include "engine/generator.h"
 #include "engine/list_loader.h"
 #include "engine/pair_rows.h"
@@ -206,21 +208,22 @@ Searched Search(RunState& state, const RunSettings& settings, ProgressSink& sink
   return {RunEnd::Completed};
 }
 
-// The rows of a pair or a rating result reach the sink in one call per progress point, add(rows,
-// from, to), with the list and the result taken out of the run for the sink to keep: what a Stop
-// leaves is the rows added up to the progress point where it was seen, as when rows come one by
-// one.
+// The rows of a pair, a rating or a single-number result reach the sink in one call per progress
+// point, add(rows, from, to), with the list and the result taken out of the run for the sink to
+// keep: what a Stop leaves is the rows added up to the progress point where it was seen, as when
+// rows come one by one.
 template <class Rows, class Add>
-void ShowKeptRows(RunState& state, ProgressSink& sink, const std::string& total, Add&& add) {
+void ShowKeptRows(RunState& state, ProgressSink& sink, std::string_view of_total, Add&& add) {
   const auto rows = std::make_shared<const Rows>(state.List, state.GoodList);
   const std::size_t interval = 10 * static_cast<std::size_t>(state.SpeedFactor);
   std::size_t added = 0;
+  CounterText counter;
   for (std::size_t i = 0; i < rows->Count(); i += interval) {
     add(rows, added, i + 1);
     added = i + 1;
     if (!state.Running) return;
     sink.SetBarPosition(static_cast<std::int64_t>(i));
-    sink.SetCounterText(std::to_string(i + 1) + "/" + total);
+    sink.SetCounterText(counter.Of(static_cast<std::int64_t>(i) + 1, of_total));
     sink.ProcessMessages();
   }
   if (added < rows->Count()) add(rows, added, rows->Count());
@@ -230,29 +233,36 @@ void ShowResults(RunState& state, ProgressSink& sink) {
   if (!sink.ShowResults()) return;
   sink.SetPhaseText("Оформление результата");
   if (state.FoundCount == 0) return;
-  const std::string total = std::to_string(state.GoodList.Size());
-  sink.SetCounterText("0/" + total);
+  const std::string of_total = "/" + std::to_string(state.GoodList.Size());
+  sink.SetCounterText("0" + of_total);
   sink.SetBarRange(0, static_cast<std::int64_t>(state.GoodList.Size()) - 1);
   if (state.GoodList.HoldsPairs()) {
-    ShowKeptRows<PairRows>(state, sink, total, [&sink](const auto& rows, auto from, auto to) {
+    ShowKeptRows<PairRows>(state, sink, of_total, [&sink](const auto& rows, auto from, auto to) {
       sink.AddPairRows(rows, from, to);
     });
     return;
   }
   if (state.GoodList.HoldsRanked()) {
-    ShowKeptRows<RatedRows>(state, sink, total, [&sink](const auto& rows, auto from, auto to) {
+    ShowKeptRows<RatedRows>(state, sink, of_total, [&sink](const auto& rows, auto from, auto to) {
       sink.AddRatedRows(rows, from, to);
     });
     return;
   }
+  if (state.GoodList.HoldsScanned()) {
+    ShowKeptRows<FoundRows>(state, sink, of_total, [&sink](const auto& rows, auto from, auto to) {
+      sink.AddFoundRows(rows, from, to);
+    });
+    return;
+  }
   const std::int64_t interval = 10 * state.SpeedFactor;
+  CounterText counter;
   std::int64_t i = 0;
   state.GoodList.ForEach(state.List, [&](std::string_view entry) {
     sink.AddResultRow(NumberPart(entry));
     if (i % interval == 0) {
       if (!state.Running) return false;
       sink.SetBarPosition(i);
-      sink.SetCounterText(std::to_string(i + 1) + "/" + total);
+      sink.SetCounterText(counter.Of(i + 1, of_total));
       sink.ProcessMessages();
     }
     ++i;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/counter_text.h"
 #include "engine/entry_bitmap.h"
 #include "engine/load_verdicts.h"
 #include "engine/loading_writers.h"
@@ -25,6 +26,7 @@ namespace orbisk {
 inline bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t entries,
                            const LoadVerdicts& verdicts) {
   const std::int64_t interval = 1000 * state.SpeedFactor;
+  CounterText counter;
   const auto take = [&](std::int64_t from, std::int64_t to) {
     const auto first = static_cast<std::size_t>(from);
     const auto end = static_cast<std::size_t>(to);
@@ -36,7 +38,7 @@ inline bool CollectMatches(RunState& state, ProgressSink& sink, std::int64_t ent
   for (std::int64_t i = 0; i < entries; i += interval) {
     if (!state.Running) return false;
     sink.SetBarPosition(i);
-    sink.SetCounterText(std::to_string(state.FoundCount));
+    sink.SetCounterText(counter.Of(state.FoundCount));
     sink.ProcessMessages();
     const std::int64_t end = std::min(entries, i + interval);
     take(i, i + 1);

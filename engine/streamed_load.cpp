@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/counter_text.h"
 #include "engine/files/light_thread.h"
 #include "engine/files/pausing_work.h"
 #include "engine/files/run_errors.h"
@@ -251,7 +252,7 @@ class StreamedLoad {
       if (until_point_ == 0) {
         until_point_ = interval_;
         quiet_from_ = ends[k - 1] + 1;
-        sink_.SetCounterText(std::to_string(state_.LoadedCount) + " uins");
+        sink_.SetCounterText(counter_.Of(state_.LoadedCount, " uins"));
         sink_.ProcessMessages();
       }
       j = k;
@@ -284,6 +285,7 @@ class StreamedLoad {
   const int interval_;
   int until_point_ = interval_;   // entries to the next progress point
   std::uint64_t quiet_from_ = 0;  // the file offset of the last progress point or pause
+  CounterText counter_;
   const std::filesystem::path* file_ = nullptr;
   std::atomic<bool> give_up_{false};
   std::optional<ListChunks> chunks_;

@@ -23,6 +23,11 @@ void ResultRows::AppendRatedRows(std::shared_ptr<const RatedRows> rated, std::si
   kept_rows_ = count;
 }
 
+void ResultRows::AppendFoundRows(std::shared_ptr<const FoundRows> found, std::size_t count) {
+  found_ = std::move(found);
+  kept_rows_ = count;
+}
+
 bool ResultRows::Publish() {
   const std::size_t total = std::min<std::size_t>(kept_rows_ + ends_.size(), INT_MAX);
   if (total == shown_) return false;
@@ -33,6 +38,7 @@ bool ResultRows::Publish() {
 void ResultRows::Clear() {
   pairs_.reset();
   rated_.reset();
+  found_.reset();
   kept_rows_ = 0;
   std::string().swap(arena_);
   std::vector<std::size_t>().swap(ends_);
@@ -41,7 +47,7 @@ void ResultRows::Clear() {
 
 std::string_view ResultRows::Row(std::size_t row) const {
   if (row >= kept_rows_) return CopiedRow(row - kept_rows_);
-  return pairs_ ? pairs_->Row(row) : rated_->Number(row);
+  return pairs_ ? pairs_->Row(row) : KeptNumber(row);
 }
 
 std::string_view ResultRows::CopiedRow(std::size_t copied) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/found_rows.h"
 #include "engine/pair_rows.h"
 #include "engine/rated_rows.h"
 
@@ -15,10 +16,10 @@ namespace orbisk::window {
 
 // Rows arrive from the run but are shown in batches: a window learns of the rows appended since
 // the last batch only at Publish, so a million rows cost one update per batch. Rows are either
-// copies of their bytes, kept back to back, or the rows of one pair or rating result, which the
-// store keeps and reads them from: such a row costs no bytes here, and adding any number of them
-// costs the same. A rating's row is its number part. The rows of a kept result come before any
-// copied row.
+// copies of their bytes, kept back to back, or the rows of one pair, rating or single-number
+// result, which the store keeps and reads them from: such a row costs no bytes here, and adding
+// any number of them costs the same. A rating's row is its number part, as a found entry's is. The
+// rows of a kept result come before any copied row.
 class ResultRows {
  public:
   // Keeps a copy of the row's bytes, not yet shown.
@@ -26,8 +27,9 @@ class ResultRows {
   // Appends the rows of `pairs` from where those appended before end up to `count`, not yet
   // shown; the store keeps `pairs` until Clear.
   void AppendPairRows(std::shared_ptr<const PairRows> pairs, std::size_t count);
-  // The same for the rows of a rating result.
+  // The same for the rows of a rating result, and for those of a single-number search.
   void AppendRatedRows(std::shared_ptr<const RatedRows> rated, std::size_t count);
+  void AppendFoundRows(std::shared_ptr<const FoundRows> found, std::size_t count);
   // Shows every row appended so far; false when there was none new. Both windows count rows in
   // int, so rows beyond that stay unseen.
   bool Publish();
@@ -46,16 +48,20 @@ class ResultRows {
       pairs_->ForEach(first, std::min(end, kept_rows_), visit);
       first = kept_rows_;
     }
-    for (; first < end && first < kept_rows_; ++first) visit(rated_->Number(first));
+    for (; first < end && first < kept_rows_; ++first) visit(KeptNumber(first));
     for (; first < end; ++first) visit(CopiedRow(first - kept_rows_));
   }
 
  private:
   std::string_view CopiedRow(std::size_t copied) const;
+  std::string_view KeptNumber(std::size_t row) const {
+    return rated_ ? rated_->Number(row) : found_->Number(row);
+  }
 
   std::shared_ptr<const PairRows> pairs_;
   std::shared_ptr<const RatedRows> rated_;
-  std::size_t kept_rows_ = 0;  // rows 0 to kept_rows_ - 1 are those of pairs_ or rated_
+  std::shared_ptr<const FoundRows> found_;
+  std::size_t kept_rows_ = 0;  // rows 0 to kept_rows_ - 1 are those of pairs_, rated_ or found_
   std::string arena_;
   std::vector<std::size_t> ends_;  // ends_[i]: offset in arena_ just past copied row i
   std::size_t shown_ = 0;

@@ -57,6 +57,11 @@ void WindowSink::AddPairRows(const std::shared_ptr<const PairRows>& rows, std::s
   form_.AppendPairRows(rows, to);
 }
 
+void WindowSink::AddFoundRows(const std::shared_ptr<const FoundRows>& rows, std::size_t,
+                              std::size_t to) {
+  form_.AppendFoundRows(rows, to);
+}
+
 void WindowSink::AddRatedRows(const std::shared_ptr<const RatedRows>& rows, std::size_t,
                               std::size_t to) {
   form_.AppendRatedRows(rows, to);

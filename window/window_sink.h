@@ -36,6 +36,8 @@ class WindowSink : public ProgressSink {
   void AddPairRows(const std::shared_ptr<const PairRows>& rows, std::size_t from,
                    std::size_t to) override;
   // The same for a rating's rows.
+  void AddFoundRows(const std::shared_ptr<const FoundRows>& rows, std::size_t from,
+                    std::size_t to) override;
   void AddRatedRows(const std::shared_ptr<const RatedRows>& rows, std::size_t from,
                     std::size_t to) override;
   void SetControlsEnabled(bool enabled) override;
