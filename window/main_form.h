@@ -14,6 +14,7 @@
 
 #include "engine/run_settings.h"
 #include "engine/run_state.h"
+#include "window/coarse_clock.h"
 #include "window/controls.h"
 #include "window/result_columns.h"
 #include "window/result_order.h"
@@ -117,6 +118,9 @@ class MainForm {
   void AppendRatedRows(std::shared_ptr<const RatedRows> rows, std::size_t count) {
     rows_.AppendRatedRows(std::move(rows), count);
   }
+  void AppendFoundRows(std::shared_ptr<const FoundRows> rows, std::size_t count) {
+    rows_.AppendFoundRows(std::move(rows), count);
+  }
   void PublishRows();
   void ClearRows();
   void ProcessMessages() { view_.ProcessMessages(); }
@@ -154,7 +158,7 @@ class MainForm {
   bool rating_run_ = false;
   RunState run_state_;
   std::filesystem::path list_file_;
-  Clock clock_ = std::chrono::steady_clock::now;
+  Clock clock_ = CoarseNow;
   bool in_run_ = false;
   bool close_requested_ = false;
   // The status bar shows why the last Start ran nothing (a refused range): the next run that
