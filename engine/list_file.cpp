@@ -55,6 +55,22 @@ ListFile OpenStandardInput(const std::filesystem::path& name) {
   return f;
 }
 
+std::optional<OpenedList> OpenForLoading(const std::filesystem::path& file, ListSource source,
+                                         ProgressSink& sink) {
+  sink.SetPhaseText("Загрузка");
+  sink.SetCounterText("0");
+  const bool from_file = source == ListSource::File;
+  if (from_file && NoSuchListFile(file)) {
+    sink.SetStatusText("Ошибка открытия файла");
+    return std::nullopt;
+  }
+  OpenedList opened{from_file ? OpenListFile(file) : OpenStandardInput(file), std::nullopt};
+  std::error_code ec;
+  const std::uintmax_t size = from_file ? std::filesystem::file_size(file, ec) : 0;
+  if (from_file && !ec) opened.size = size;
+  return opened;
+}
+
 std::size_t ReadListBytes(std::FILE* f, char* into, std::size_t room,
                           const std::atomic<bool>& give_up, int& error) {
   std::size_t got = 0;

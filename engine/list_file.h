@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "engine/load_end.h"
+#include "engine/progress_sink.h"
 
 namespace orbisk {
 
@@ -26,6 +30,18 @@ ListFile OpenListFile(const std::filesystem::path& file);
 // A stream of its own on standard input, in binary mode: closing it leaves standard input open.
 // `name` only names it in the FileError thrown when it cannot be had.
 ListFile OpenStandardInput(const std::filesystem::path& name);
+
+// A list opened for loading, with its size where it is a file that has one.
+struct OpenedList {
+  ListFile file;
+  std::optional<std::uintmax_t> size;
+};
+
+// Begins a loading stage: its phase and counter texts, then the list opened. A file that is missing
+// (NoSuchListFile) sets the status text "Ошибка открытия файла" and gives nothing; one that exists
+// but cannot be opened throws FileError.
+std::optional<OpenedList> OpenForLoading(const std::filesystem::path& file, ListSource source,
+                                         ProgressSink& sink);
 
 // Reads up to `room` bytes into `into`, fewer only at the end of the file, on an error (`error`
 // says which) or once `give_up` is set. Data that is slow to come, from a pipe or a terminal, is

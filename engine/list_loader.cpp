@@ -62,22 +62,15 @@ class ListLoader {
 
   LoadEnd Load(const std::filesystem::path& file, ListSource source) {
     file_ = &file;
-    sink_.SetPhaseText("Загрузка");
-    sink_.SetCounterText("0");
-    const bool from_file = source == ListSource::File;
-    if (from_file && NoSuchListFile(file)) {
-      sink_.SetStatusText("Ошибка открытия файла");
-      return LoadEnd::NoSuchFile;
-    }
-    ListFile f = from_file ? OpenListFile(file) : OpenStandardInput(file);
-    std::error_code ec;
-    const auto size_hint = from_file ? std::filesystem::file_size(file, ec) : 0;
-    if (from_file && !ec) size_hint_ = size_hint;
-    if (from_file && !ec) {
-      list_.text_.Reserve(size_hint + 1);
+    std::optional<OpenedList> opened = OpenForLoading(file, source, sink_);
+    if (!opened) return LoadEnd::NoSuchFile;
+    ListFile f = std::move(opened->file);
+    if (opened->size) {
+      size_hint_ = *opened->size;
+      list_.text_.Reserve(size_hint_ + 1);
       // A guess of short lines; the index grows without copying when the lines are shorter.
-      list_.starts_.Reserve(size_hint / 16 + 1);
-      list_.tails_.Reserve(size_hint / 16 + 1);
+      list_.starts_.Reserve(size_hint_ / 16 + 1);
+      list_.tails_.Reserve(size_hint_ / 16 + 1);
     }
     if (!ReadLines(f.get(), file)) return LoadEnd::Stopped;
     f.reset();

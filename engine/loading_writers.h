@@ -1,4 +1,4 @@
-// good.txt and bad.txt written as the list loads, from the verdicts taken while it loads.
+// good.txt and bad.txt written as the list loads, a chunk's bytes of each at a time.
 #pragma once
 
 #include <string_view>
@@ -8,10 +8,10 @@
 
 namespace orbisk {
 
-// The result files of a run of one single-number test, written on the loading thread right behind
-// the loading, while the bytes just loaded are still in the cache, so that the disk starts on them
-// while the rest of the list loads instead of after it. Made before the list loads; the scan that
-// follows only reads the verdicts back, and then finishes these files (FinishWithPauses).
+// The result files of a run of one single-number test, written on the loading thread as each
+// chunk of the list is taken, so that the disk starts on them while the rest of the list loads
+// instead of after it. Made before the list loads; the scan that follows only reads the verdicts
+// back, and then finishes these files (FinishWithPauses).
 class LoadingWriters {
  public:
   // Made in state.ResultDir.

@@ -49,19 +49,11 @@ class StreamedLoad {
   ~StreamedLoad() { StopThreads(); }
 
   LoadEnd Load(const std::filesystem::path& file, ListSource source) {
-    sink_.SetPhaseText("Загрузка");
-    sink_.SetCounterText("0");
-    const bool from_file = source == ListSource::File;
-    if (from_file && NoSuchListFile(file)) {
-      sink_.SetStatusText("Ошибка открытия файла");
-      return LoadEnd::NoSuchFile;
-    }
+    std::optional<OpenedList> list = OpenForLoading(file, source, sink_);
+    if (!list) return LoadEnd::NoSuchFile;
     file_ = &file;
-    ListFile f = from_file ? OpenListFile(file) : OpenStandardInput(file);
-    std::error_code ec;
-    const std::uintmax_t size = from_file ? std::filesystem::file_size(file, ec) : 0;
-    chunks_.emplace(f.get(), file, give_up_);
-    StartThreads(from_file && !ec && size <= kSmallList);
+    chunks_.emplace(list->file.get(), file, give_up_);
+    StartThreads(list->size && *list->size <= kSmallList);
     const bool loaded = TakeChunks();
     StopThreads();
     if (!loaded) return LoadEnd::Stopped;
