@@ -28,7 +28,7 @@ constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 // A list this small is read and judged on the loading thread: threads would cost more than they
 // save.
 constexpr std::uintmax_t kSmallList = std::uintmax_t{8} << 20;
-// Judging a chunk takes about as long as reading four: more judges than this wait for the reads.
+// Four judges keep up with one reader and with the loading thread's writes; more would only wait.
 constexpr unsigned kMostJudges = 4;
 
 struct Slot {
@@ -63,9 +63,8 @@ class StreamedLoad {
   }
 
  private:
-  // A reader and judges where the list is large enough and the system gives threads; the slots
-  // let the reader run ahead of the judges by one chunk and the judges of the loading thread by
-  // one.
+  // A reader and judges where the list is large enough and the system gives threads, and a slot
+  // for each judge, one for the chunk being read and one for the chunk being taken.
   void StartThreads(bool small) {
     const unsigned judges =
         small ? 0 : std::min(kMostJudges, std::max(1u, std::thread::hardware_concurrency()) - 1);
@@ -80,6 +79,8 @@ class StreamedLoad {
     }
     judge_.MakeSlots(slots_.size(), chunk_bytes);
     if (small) return;
+    // Made room for first: a thread that is started must be kept, to be stopped (StopThreads).
+    judges_.reserve(judges);
     reader_ = LightThread::Start([this] { ReadAll(); });
     for (unsigned k = 0; k < judges; ++k) {
       LightThread judge = LightThread::Start([this] { JudgeAll(); });
