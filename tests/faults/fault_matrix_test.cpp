@@ -246,16 +246,26 @@ std::string AllBytesList(std::string& good) {
 }
 
 // A list long enough to be read on a second thread, and its results.
-std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
+// `lines` lines, every other one a mirror.
+std::filesystem::path HalfMirrorList(const TempDir& dir, Expected& e, int lines) {
   std::string list;
-  e = {RunEnd::Completed, 0, "Найдено 50000 номеров", "", ""};
-  for (int i = 0; i < 100'000; ++i) {
+  e = {RunEnd::Completed, 0, "Найдено " + std::to_string(lines / 2) + " номеров", "", ""};
+  for (int i = 0; i < lines; ++i) {
     const std::string line =
         (i % 2 ? "12345;" : "12321;") + std::string(10, static_cast<char>('a' + i % 26));
     list += line + "\n";
     (i % 2 ? e.bad : e.good) += line + "\r\n";
   }
   return dir.Write("list.txt", list);
+}
+
+std::filesystem::path TwoMegabyteList(const TempDir& dir, Expected& e) {
+  return HalfMirrorList(dir, e, 100'000);
+}
+
+// Large enough to be read and judged on threads of its own.
+std::filesystem::path FourteenMegabyteList(const TempDir& dir, Expected& e) {
+  return HalfMirrorList(dir, e, 800'000);
 }
 
 // The same list rated, every number kept: the full ladders 12345 (Эксклюзив) before the mirrors
@@ -474,6 +484,15 @@ const Fault kFaults[] = {
      .thread_starts = 0},
     {.name = "threads after the second cannot start",
      .prepare = [](const TempDir& dir, Expected& e) { return TwoMegabyteList(dir, e); },
+     .thread_starts = 2},
+    {.name = "a list to judge on threads, and no thread can start",
+     .prepare = [](const TempDir& dir, Expected& e) { return FourteenMegabyteList(dir, e); },
+     .thread_starts = 0},
+    {.name = "a list to judge on threads, and only one thread starts",
+     .prepare = [](const TempDir& dir, Expected& e) { return FourteenMegabyteList(dir, e); },
+     .thread_starts = 1},
+    {.name = "a list to judge on threads, and only two threads start",
+     .prepare = [](const TempDir& dir, Expected& e) { return FourteenMegabyteList(dir, e); },
      .thread_starts = 2},
     {.name = "a non-digit in the middle of a long list",
      .prepare =
