@@ -253,15 +253,9 @@ class ListLoader {
     return to;
   }
 
-  // The last entry added is followed by what lies up to `next`; two such bytes are made CR LF, so
-  // that the entry and those bytes are what a result file holds for it.
+  // The last entry added is followed by what lies up to `next`.
   void AddTail(std::size_t next) {
-    const std::size_t tail = next - entry_end_;
-    if (tail == 2) {
-      list_.text_.data()[entry_end_] = '\r';
-      list_.text_.data()[entry_end_ + 1] = '\n';
-    }
-    list_.tails_.push_back(tail);
+    list_.tails_.push_back(next - entry_end_);
   }
 
   RunState& state_;

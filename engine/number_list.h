@@ -36,17 +36,6 @@ class NumberList {
     tails_.Prefetch(i);
   }
   void PrefetchBytes(std::size_t i) const { __builtin_prefetch(text_.data() + starts_[i]); }
-  // Bit k set for each of the entries first + k (k below 64, within Count()) that the buffer holds
-  // followed by exactly CR LF, as a result file holds it: the lines of a file with CR LF line ends,
-  // but for those before a dropped line.
-  std::uint64_t CrLfLines(std::size_t first) const { return tails_.Marks(first, 2); }
-  // Entries `first` to `last`, each followed by CR LF, straight from the buffer: only for entries
-  // that CrLfLines marks, each of which lies right before the next entry.
-  std::string_view LinesWithCrLf(std::size_t first, std::size_t last) const {
-    const std::uint64_t start = starts_[first];
-    return {text_.data() + start, static_cast<std::size_t>(Limit(last) - start)};
-  }
-
   // Adds an entry after the last one, followed by CR LF: a list of copied entries, such as the rows
   // a streamed run found.
   void Append(std::string_view entry) {
@@ -91,7 +80,7 @@ class NumberList {
 
   BigBuffer text_;
   LineOffsets starts_;
-  LineTails tails_;  // a two-byte tail is always CR LF
+  LineTails tails_;
   std::uint64_t end_ = 0;
 };
 

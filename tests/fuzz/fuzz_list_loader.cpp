@@ -1,10 +1,12 @@
-// Fuzzes list loading: any bytes load into exactly the entries a plain reading of the rules gives.
+// Fuzzes list loading, whole and streamed: any bytes load into exactly the entries a plain reading
+// of the rules gives.
 #include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/list_loader.h"
@@ -40,6 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string(state.List.Number(i)) + std::string(state.List.Tail(i)) != expected[i]) {
       std::abort();
     }
+  }
+  // Streamed past a test that takes every entry, the list keeps a copy of each.
+  static constexpr auto kEveryEntry = [](std::string_view) { return true; };
+  orbisk::LoadVerdicts verdicts(kEveryEntry);
+  state.LoadedCount = 0;
+  if (orbisk::LoadNumberList(state, ListFile(), sink, orbisk::ListSource::File, &verdicts) !=
+      orbisk::LoadEnd::Completed) {
+    std::abort();
+  }
+  if (state.List.Count() != expected.size() ||
+      state.LoadedCount != static_cast<std::int64_t>(expected.size())) {
+    std::abort();
+  }
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (state.List.Entry(i) != expected[i]) std::abort();
   }
   return 0;
 }
