@@ -3,12 +3,15 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 #include "engine/files/thread_or_here.h"
 
 namespace orbisk {
 
 struct BackgroundSync::Shared {
+  explicit Shared(std::function<std::error_code()> to_sync) : sync(std::move(to_sync)) {}
+
   const std::function<std::error_code()> sync;
   std::mutex mutex;
   std::condition_variable asked;

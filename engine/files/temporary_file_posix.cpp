@@ -32,8 +32,11 @@ int Descriptor(std::intptr_t handle) {
 // sync may use it; none where no descriptor is left.
 std::unique_ptr<BackgroundSync> MakeBackgroundSync(int fd) {
   struct Owned {
-    int fd;
+    explicit Owned(int descriptor) : fd(descriptor) {}
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
     ~Owned() { close(fd); }
+    const int fd;
   };
   const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return nullptr;
