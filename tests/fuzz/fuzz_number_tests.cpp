@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (rating.score != 0 || orbisk::RatingWhy(rating, number) != orbisk::kNotDigitsWhy))
     std::abort();
   if (DigitsOnly(number) && !number.empty()) {
+    // One digit throughout is a strict pattern from two digits on, a run of five only from five.
     const bool strict = orbisk::IsBestMirror(number) || orbisk::IsFullLadder(number) ||
-                        distinct == 2 || orbisk::HasRepeatRun(number, 5);
+                        distinct == 2 || (distinct == 1 && number.size() >= 2) ||
+                        orbisk::HasRepeatRun(number, 5);
     if (strict != (rating.score >= orbisk::kStrictFloor)) std::abort();
   }
 
