@@ -16,10 +16,6 @@ class EntryBitmap {
  public:
   static constexpr std::size_t kEntriesPerWord = 64;
 
-  // The first entry of the word that holds `entry`.
-  static constexpr std::size_t WordStart(std::size_t entry) {
-    return entry / kEntriesPerWord * kEntriesPerWord;
-  }
   // The bit of `entry` within its word.
   static constexpr std::uint64_t BitOf(std::size_t entry) {
     return std::uint64_t{1} << (entry % kEntriesPerWord);
@@ -41,11 +37,6 @@ class EntryBitmap {
   // Makes room for the `count` entries from `first` on, the entries before it having room, and
   // sets those whose bit is set in `bits`: bit k for entry first + k, none past `count`.
   void AppendBits(std::size_t first, std::span<const std::uint64_t> bits, std::size_t count);
-
-  // The word that holds `entry` replaced by `bits`: bit k for entry WordStart(entry) + k.
-  void StoreWord(std::size_t entry, std::uint64_t bits) { words_[entry / kEntriesPerWord] = bits; }
-  // Bit k for entry `first` + k, `first` being a WordStart; bits past the last entry are clear.
-  std::uint64_t WordAt(std::size_t first) const { return words_[first / kEntriesPerWord]; }
 
   // Calls visit(entry) for each entry that is set, in ascending order, until it returns false.
   template <class Visit>

@@ -1,4 +1,5 @@
-// The entry bitmap: each entry's bit, however it was set, read back by entry, by word and in order.
+// The entry bitmap: each entry's bit, however it was set, read back by entry, by stretch and in
+// order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,23 +50,15 @@ TEST_P(EntryBitmapCases, HoldWhatWasSetWhetherMadeWholeOrGrown) {
   }
 
   for (const EntryBitmap* bitmap : {&whole, &grown}) {
+    // The walk reads every word whole: a bit set past the last entry would show here.
     std::vector<std::size_t> visited;
     bitmap->ForEachSet([&](std::size_t entry) {
       visited.push_back(entry);
       return true;
     });
     EXPECT_EQ(visited, std::vector<std::size_t>(c.set.begin(), c.set.end()));
-    for (std::size_t entry = 0; entry < c.entries; ++entry) {
-      const bool set = c.set.count(entry) != 0;
-      EXPECT_EQ(bitmap->IsSet(entry), set) << entry;
-      const std::uint64_t word = bitmap->WordAt(EntryBitmap::WordStart(entry));
-      EXPECT_EQ((word & EntryBitmap::BitOf(entry)) != 0, set) << entry;
-    }
-    // No bit stands beyond the last entry.
-    if (c.entries % EntryBitmap::kEntriesPerWord != 0) {
-      const std::size_t last = EntryBitmap::WordStart(c.entries - 1);
-      EXPECT_EQ(bitmap->WordAt(last) >> (c.entries - last), 0u);
-    }
+    for (std::size_t entry = 0; entry < c.entries; ++entry)
+      EXPECT_EQ(bitmap->IsSet(entry), c.set.count(entry) != 0) << entry;
   }
 }
 
@@ -97,19 +90,6 @@ TEST_P(EntryBitmapCases, CountsStretchesAndSetsTheFirstEntries) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, EntryBitmapCases, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
-
-TEST(EntryBitmap, AWordStoredWholeStandsForTheEntriesOfThatWordOnly) {
-  EntryBitmap bitmap(192);
-  bitmap.Set(63);
-  bitmap.Set(128);
-  bitmap.StoreWord(100, EntryBitmap::BitOf(64) | EntryBitmap::BitOf(127));
-  std::vector<std::size_t> visited;
-  bitmap.ForEachSet([&](std::size_t entry) {
-    visited.push_back(entry);
-    return true;
-  });
-  EXPECT_EQ(visited, (std::vector<std::size_t>{63, 64, 127, 128}));
-}
 
 TEST(EntryBitmap, TheWalkEndsWhereTheVisitSaysSo) {
   EntryBitmap bitmap(200);
