@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <system_error>
 
-#include "engine/files/run_errors.h"
 #include "engine/list_file.h"
 
 namespace orbisk {
@@ -46,9 +44,7 @@ void ListChunks::ReadNext(ChunkBuffer& into) {
     Grow(into, used, used + kChunkBytes);
     char* const fresh = into.bytes.get() + used;
     int error = 0;
-    std::size_t got = ReadListBytes(f_, fresh, kChunkBytes, give_up_, error);
-    if (got == 0 && error != 0)
-      throw FileError("Cannot read file", file_, std::error_code(error, std::generic_category()));
+    std::size_t got = ReadListBytes(f_, file_, fresh, kChunkBytes, give_up_, error);
     // Fewer bytes than asked for without an error: the end of the file, or a Stop, which reads no
     // further either.
     last = got < kChunkBytes && error == 0;

@@ -71,8 +71,13 @@ std::optional<OpenedList> OpenForLoading(const std::filesystem::path& file, List
   return opened;
 }
 
-std::size_t ReadListBytes(std::FILE* f, char* into, std::size_t room,
-                          const std::atomic<bool>& give_up, int& error) {
+void ThrowTooManyLines(const std::filesystem::path& file) {
+  throw FileError("Cannot load more than 4294967295 lines of", file,
+                  std::make_error_code(std::errc::value_too_large));
+}
+
+std::size_t ReadListBytes(std::FILE* f, const std::filesystem::path& file, char* into,
+                          std::size_t room, const std::atomic<bool>& give_up, int& error) {
   std::size_t got = 0;
 #if defined(_WIN32)
   while (got < room && !give_up) {
@@ -99,6 +104,8 @@ std::size_t ReadListBytes(std::FILE* f, char* into, std::size_t room,
     got += static_cast<std::size_t>(n);
   }
 #endif
+  if (got == 0 && error != 0)
+    throw FileError("Cannot read file", file, std::error_code(error, std::generic_category()));
   return got;
 }
 

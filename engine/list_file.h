@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -43,10 +44,16 @@ struct OpenedList {
 std::optional<OpenedList> OpenForLoading(const std::filesystem::path& file, ListSource source,
                                          ProgressSink& sink);
 
-// Reads up to `room` bytes into `into`, fewer only at the end of the file, on an error (`error`
-// says which) or once `give_up` is set. Data that is slow to come, from a pipe or a terminal, is
-// waited for in steps of kPauseStep, so that giving up takes effect soon.
-std::size_t ReadListBytes(std::FILE* f, char* into, std::size_t room,
-                          const std::atomic<bool>& give_up, int& error);
+// Entries are numbered in 32 bits wherever results refer to them: a list holds at most this many.
+inline constexpr std::int64_t kMaxListEntries = 0xFFFFFFFF;
+// The FileError of a list `file` with more than kMaxListEntries entries.
+[[noreturn]] void ThrowTooManyLines(const std::filesystem::path& file);
+
+// Reads up to `room` bytes of the list `file` from `f` into `into`, fewer only at the end of the
+// file, on an error (`error` says which) or once `give_up` is set; an error before any byte throws
+// FileError. Data that is slow to come, from a pipe or a terminal, is waited for in steps of
+// kPauseStep, so that giving up takes effect soon.
+std::size_t ReadListBytes(std::FILE* f, const std::filesystem::path& file, char* into,
+                          std::size_t room, const std::atomic<bool>& give_up, int& error);
 
 }  // namespace orbisk

@@ -10,7 +10,6 @@
 #include <future>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -20,7 +19,6 @@
 
 #include "engine/counter_text.h"
 #include "engine/files/pausing_work.h"
-#include "engine/files/run_errors.h"
 #include "engine/files/thread_or_here.h"
 #include "engine/list_file.h"
 #include "engine/list_line.h"
@@ -31,8 +29,6 @@ namespace orbisk {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{16} << 20;
-// Entries are numbered in 32 bits wherever results refer to them.
-constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 constexpr char kCtrlZ = 26;
 
 // Tells a read still under way to give up, on every way out of the reading.
@@ -123,10 +119,7 @@ class ListLoader {
     const std::size_t room = std::min(kChunk, text.capacity() - filled);
     auto read = [this, f, &file, into, room] {
       int error = 0;
-      const std::size_t got = ReadListBytes(f, into, room, give_up_reading_, error);
-      if (got == 0 && error != 0)
-        throw FileError("Cannot read file", file, std::error_code(error, std::generic_category()));
-      return got;
+      return ReadListBytes(f, file, into, room, give_up_reading_, error);
     };
     // The rest of a small file is read at once: a thread would cost more than it saves.
     if (size_hint_ <= read_bytes_ + kPauseBytes) return std::async(std::launch::deferred, read);
@@ -218,7 +211,7 @@ class ListLoader {
         std::any_of(text + start, text + start + kMinNumberLength, [](char c) { return c == ';'; }))
       return true;
     if (!state_.Running) return false;
-    if (state_.LoadedCount == kMaxEntries) TooManyLines();
+    if (state_.LoadedCount == kMaxListEntries) ThrowTooManyLines(*file_);
     if (any_entry_) AddTail(start);
     list_.starts_.push_back(start);
     any_entry_ = true;
@@ -233,11 +226,6 @@ class ListLoader {
     quiet_from_ = read_;
     sink_.SetCounterText(counter_.Of(state_.LoadedCount, " uins"));
     sink_.ProcessMessages();
-  }
-
-  [[noreturn]] void TooManyLines() const {
-    throw FileError("Cannot load more than 4294967295 lines of", *file_,
-                    std::make_error_code(std::errc::value_too_large));
   }
 
   // Takes every CR out of the line's bytes from `start` to `end`, moving the rest toward the front;

@@ -9,22 +9,18 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/counter_text.h"
 #include "engine/files/light_thread.h"
 #include "engine/files/pausing_work.h"
-#include "engine/files/run_errors.h"
 #include "engine/list_chunks.h"
 #include "engine/list_file.h"
 
 namespace orbisk {
 namespace {
 
-// Entries are numbered in 32 bits wherever results refer to them.
-constexpr std::int64_t kMaxEntries = 0xFFFFFFFF;
 // A list this small is read and judged on the loading thread: threads would cost more than they
 // save.
 constexpr std::uintmax_t kSmallList = std::uintmax_t{8} << 20;
@@ -231,7 +227,7 @@ class StreamedLoad {
       if (!QuietPausesUpTo(ends[j])) return false;
       if (!state_.Running) return false;
       const std::size_t k = std::min(count, j + static_cast<std::size_t>(until_point_));
-      if (first + static_cast<std::int64_t>(k) > kMaxEntries) TooManyLines();
+      if (first + static_cast<std::int64_t>(k) > kMaxListEntries) ThrowTooManyLines(*file_);
       // Pauses between entries j and k - 1 come after the entries that end before them.
       while (quiet_from_ + kPauseBytes <= ends[k - 1]) {
         const std::uint64_t at = quiet_from_ + kPauseBytes;
@@ -265,11 +261,6 @@ class StreamedLoad {
     quiet_from_ = at;
     sink_.ProcessMessages();
     return state_.Running;
-  }
-
-  [[noreturn]] void TooManyLines() const {
-    throw FileError("Cannot load more than 4294967295 lines of", *file_,
-                    std::make_error_code(std::errc::value_too_large));
   }
 
   RunState& state_;
