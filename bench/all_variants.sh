@@ -7,6 +7,8 @@
 # Prints two Markdown tables: the median wall-clock and processor seconds of each run, and the
 # ratio of --all's median to the single run's (wall clock, then processor time).
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-1000000}
 rounds=${2:-15}
@@ -33,8 +35,6 @@ measure() {
   # shellcheck disable=SC2086
   { time "$cli" --quiet $1 --out "$2" "$list" >/dev/null 2>&1; } 2>&1 | awk '{ print $1, $2 + $3 }'
 }
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 for k in "${!jobs[@]}"; do : >"$work/new-$k" && : >"$work/replacing-$k"; done
 for _ in $(seq "$rounds"); do

@@ -4,6 +4,8 @@
 # usage: bench/durable_writes.sh [LINES] [RUNS] [BUILD_DIR]
 # Prints a Markdown table: median seconds of each and their difference.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-10000000}
 runs=${2:-5}
@@ -19,8 +21,6 @@ seconds() {
   /usr/bin/time -f "%e" -o "$work/time" "$@" >/dev/null 2>&1 || true
   cat "$work/time"
 }
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 echo "list: $lines lines, $((list_bytes / 1000000)) MB; $runs runs each, alternating"
 echo

@@ -7,6 +7,8 @@
 # instructions of the search alone (valgrind's callgrind), which the machine's neighbours do not
 # move. OLD_ORBISK_CLI, a build of an earlier version, adds its times on the same lists.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 runs=${1:-9}
 build=${2:-build}
@@ -32,7 +34,6 @@ measure() {
   local end=$EPOCHREALTIME
   awk -v s="$start" -v e="$end" '{ printf "%.4f %d %.2f\n", e - s, $1, $2 + $3 }' "$work/time"
 }
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 pairs() { "$cli" --category pairs --variant "$1" --out "$work/out" "$2" 2>&1 | tail -1; }
 
 echo "## A million numbers: orbisk-cli against LC_ALL=C sort"

@@ -5,6 +5,8 @@
 # Prints a Markdown table: median seconds of each, their ratio, and each one's peak memory beside
 # the list file's size plus 16 bytes a kept line.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-10000000}
 runs=${2:-5}
@@ -21,7 +23,6 @@ measure() {
   /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>&1 || true
   cat "$work/time"
 }
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 echo "list: $lines lines, $((list_bytes / 1000000)) MB; $runs runs each, alternating"
 echo

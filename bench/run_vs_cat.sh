@@ -10,6 +10,8 @@
 # other left to write back. A third command, `cat list > file && sync file`, is the copy brought to
 # the disk as orbisk-cli brings its files there: the floor the disk alone sets.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-10000000}
 runs=${2:-7}
@@ -23,19 +25,14 @@ list="$work/list-$lines.txt"
 list_bytes=$(stat -c %s "$list")
 cat "$list" >/dev/null
 
-# Seconds (to the microsecond) and peak kilobytes of one command, as "SECONDS KB".
+# timed_with_peak of one command, after what the one before wrote is removed and the disk synced.
 measure() {
   if [ "$outputs" = new ]; then
     rm -f "$work"/out/*.txt "$work/cat/copy.txt" "$work/synced/copy.txt"
   fi
   sync
-  local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
-  local end=$EPOCHREALTIME
-  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/time")"
+  timed_with_peak "$work/time" "$@"
 }
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 echo "list: $lines lines, $((list_bytes / 1000000)) MB; $runs runs each, alternating; $outputs outputs"
 echo

@@ -3,6 +3,8 @@
 # usage: bench/run_vs_grep.sh [LINES] [RUNS] [BUILD_DIR]
 # Prints a Markdown table: median seconds of each, their ratio, and orbisk-cli's peak memory.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-10000000}
 runs=${2:-5}
@@ -26,8 +28,6 @@ grep_pair() {
 }
 export -f grep_pair
 export list work
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 echo "list: $lines lines, $((list_bytes / 1000000)) MB; $runs runs each, alternating"
 echo

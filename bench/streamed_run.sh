@@ -8,6 +8,8 @@
 # combination, to the grep pair. Every command writes new files: what the one before wrote is
 # removed first, and the disk synced, both untimed.
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 lines=${1:-10000000}
 runs=${2:-9}
@@ -20,17 +22,12 @@ list="$work/list-$lines.txt"
 list_bytes=$(stat -c %s "$list")
 cat "$list" >/dev/null
 
-# Seconds (to the microsecond) and peak kilobytes of one command, as "SECONDS KB".
+# timed_with_peak of one command, after what the one before wrote is removed and the disk synced.
 measure() {
   rm -f "$work"/out/*.txt "$work"/copy/*.txt "$work"/grep/*.txt
   sync
-  local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
-  local end=$EPOCHREALTIME
-  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/time")"
+  timed_with_peak "$work/time" "$@"
 }
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # name|command, one a line; the same list and output folder for each.
 commands() {

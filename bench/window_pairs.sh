@@ -6,6 +6,8 @@
 # alternately with this one on the same list.
 # usage: bench/window_pairs.sh [RUNS] [LINES] [BUILD_DIR] [OLD_BUILD_DIR]
 set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 runs=${1:-3}
 lines=${2:-1000000}
@@ -18,7 +20,6 @@ one() {
   xvfb-run -a -s "-screen 0 1024x768x24" "$1/bench/window_run" pairs "$lines" 2>"$work/stderr"
   sed -n "s|^longest pause|$1: longest pause|p" "$work/stderr" >>"$work/pauses"
 }
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 column() { cut -d' ' -f"$1" "$2" | median; }
 
 : >"$work/pauses"
