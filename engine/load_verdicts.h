@@ -17,7 +17,7 @@ namespace orbisk {
 // threads (Test) and their verdicts taken in list order (TakeChunk). The scan then shows its
 // progress, looks at Stop and fails at the same entries as if it judged them itself: whatever the
 // test throws is kept with the entry that threw it, rethrown when the scan reaches that entry, and
-// no later entry is judged.
+// no verdict of a later entry is taken.
 class LoadVerdicts {
  public:
   // `test` is a callable of one number part giving true for a match; it must outlive this.
