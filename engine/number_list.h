@@ -17,8 +17,7 @@ namespace orbisk {
 // `Number(i)` followed by the tail `Tail(i)`. The lines stay where the file's bytes were read, in
 // one buffer, each followed by what came after it in the file (its line end, and the lines too
 // short to load), so ten million lines cost the file's size plus five bytes a line. A run that
-// streams its list holds only a stretch of it here while it loads, and keeps the entries it found
-// in another one (Append).
+// streams its list keeps only copies of the entries it found here (Append, AppendLines).
 class NumberList {
  public:
   std::size_t Count() const { return starts_.size(); }
